@@ -1,0 +1,17 @@
+# One interface target for the SDL family; only the two backends link it.
+add_library(nonogram_sdl_deps INTERFACE)
+target_link_libraries(nonogram_sdl_deps INTERFACE SDL2::SDL2)
+foreach(lib IN ITEMS SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer)
+  if(TARGET ${lib})
+    target_link_libraries(nonogram_sdl_deps INTERFACE ${lib})
+  endif()
+endforeach()
+# Debian 12 ships no CMake config for some SDL2_* packages: fall back to pkg-config.
+foreach(pc IN ITEMS SDL2_image SDL2_ttf SDL2_mixer)
+  if(NOT TARGET ${pc}::${pc} AND PkgConfig_FOUND)
+    pkg_check_modules(PC_${pc} IMPORTED_TARGET ${pc})
+    if(PC_${pc}_FOUND)
+      target_link_libraries(nonogram_sdl_deps INTERFACE PkgConfig::PC_${pc})
+    endif()
+  endif()
+endforeach()
