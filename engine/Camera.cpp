@@ -1,0 +1,44 @@
+#include "engine/Camera.h"
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+Rect Camera::pixelRect() const { return viewport ? *viewport : Screen::rect(); }
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+float Camera::unitsPerPixel() const {
+    Rect r = pixelRect();
+    return r.height > 0.0f ? 2.0f * orthographicSize / r.height : 1.0f;
+}
+
+// Depth follows the camera: a world point's z is the screen z plus the camera's z.
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Rect r = pixelRect();
+    Vector3 pos = transform()->position();
+    float upp = unitsPerPixel();
+    Vector2 c = r.center();
+    return {pos.x + (screen.x - c.x) * upp, pos.y + (screen.y - c.y) * upp, pos.z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Rect r = pixelRect();
+    Vector3 pos = transform()->position();
+    float upp = unitsPerPixel();
+    Vector2 c = r.center();
+    return {c.x + (world.x - pos.x) / upp, c.y + (world.y - pos.y) / upp, world.z - pos.z};
+}
+
+Camera* Camera::main() {
+    for (Camera* cam : Object::FindObjectsOfType<Camera>()) {
+        if (cam->enabled() && cam->isMainCamera) return cam;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// What to draw this frame, in order, for any renderer: cameras by depth; for
+// each, its world renderers (sprites, lines) and camera canvases merged by
+// sorting order (a canvas's elements in hierarchy order); then overlay canvases
+// by sorting order. Only active, enabled things are listed.
+
+#include <optional>
+#include <vector>
+
+#include "engine/Rect.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Component;
+
+struct DrawItem {
+    enum class Kind { ClearCamera, Image, Text, Sprite, Line };
+    Kind kind = Kind::Image;
+    Component* component = nullptr;  // the Image, Text, SpriteRenderer, LineRenderer or Camera
+    Camera* camera = nullptr;        // the camera it is seen through (null for overlays)
+    Canvas* canvas = nullptr;        // UI elements only
+    std::optional<Rect> clip;        // screen pixels, from RectMasks above it
+};
+
+class DrawList {
+public:
+    [[nodiscard]] static std::vector<DrawItem> Build();
+    // The UI elements of every canvas in draw order (used by the event system's raycasts).
+    [[nodiscard]] static std::vector<DrawItem> BuildUI();
+};
+
+}  // namespace engine

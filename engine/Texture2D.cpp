@@ -1,0 +1,51 @@
+#include "engine/Texture2D.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
+
+void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
+
+Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() != pixels_.size()) {
+        Log::Error("Texture2D::SetPixels: " + std::to_string(colors.size()) + " colours for " +
+                   std::to_string(pixels_.size()) + " pixels");
+        return;
+    }
+    std::transform(colors.begin(), colors.end(), pixels_.begin(), [](Color c) { return Color32::From(c); });
+}
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+    std::vector<Color> out;
+    if (blockWidth <= 0 || blockHeight <= 0) return out;
+    out.reserve(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight));
+    for (int row = y; row < y + blockHeight; ++row) {
+        for (int col = x; col < x + blockWidth; ++col) out.push_back(GetPixel(col, row));
+    }
+    return out;
+}
+
+void Texture2D::Apply() {
+    ++uploadVersion_;
+    ++uploadCount_;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// An RGBA8 picture in memory. Pixel (0, 0) is the bottom-left corner, rows go
+// up. Pixel writes change memory only; Apply() marks them for upload, so a
+// renderer re-uploads a texture once per Apply (uploadVersion changes).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture2D {
+public:
+    Texture2D(int width, int height);
+    static std::shared_ptr<Texture2D> Create(int width, int height) {
+        return std::make_shared<Texture2D>(width, height);
+    }
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    FilterMode filterMode = FilterMode::Point;
+    std::string name;
+
+    // Writes outside the picture are ignored; reads outside it give clear.
+    void SetPixel(int x, int y, Color c);
+    [[nodiscard]] Color GetPixel(int x, int y) const;
+    void SetPixel32(int x, int y, Color32 c);
+    [[nodiscard]] Color32 GetPixel32(int x, int y) const;
+    // The whole picture, row by row from the bottom row; the count must match.
+    void SetPixels(const std::vector<Color>& colors);
+    // A block, row by row from its bottom row, left to right.
+    [[nodiscard]] std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    [[nodiscard]] std::vector<Color> GetPixels() const { return GetPixels(0, 0, width_, height_); }
+    [[nodiscard]] const std::vector<Color32>& pixels32() const { return pixels_; }
+
+    // Makes the writes since the last Apply visible.
+    void Apply();
+    [[nodiscard]] std::uint64_t uploadVersion() const { return uploadVersion_; }
+    [[nodiscard]] int uploadCount() const { return uploadCount_; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+    std::uint64_t uploadVersion_ = 0;
+    int uploadCount_ = 0;
+};
+
+}  // namespace engine
