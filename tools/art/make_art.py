@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""Draws every interface sprite of the game into PNGs, lists them and makes the gallery.
+
+    /usr/bin/python3 tools/art/make_art.py
+
+Writes assets/Textures/UI/<name>.png (at twice the design size), assets/Textures/UI/sprites.txt
+(name, design size in world units, meaning) and docs/gallery.png. Deterministic: the same
+files on every run. Needs python3-cairo and fonts-noto-cjk (for the logos and gallery labels).
+"""
+
+import argparse
+import os
+import sys
+
+import cairo
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw import C, SCALE, new_surface, rounded_rect, fill  # noqa: E402
+from sprites import SPRITES  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+def render(entry):
+    name, w, h, _group, _meaning, draw = entry
+    surf, ctx = new_surface(w, h)
+    draw(ctx, w, h)
+    surf.flush()
+    return surf
+
+
+def write_list(path):
+    lines = [
+        "# Interface sprites: name, design size in world units (width x height), group, meaning.",
+        "# Each PNG under assets/Textures/UI/ is drawn at twice the design size.",
+        "# Made by tools/art/make_art.py; do not edit by hand.",
+    ]
+    for name, w, h, group, meaning, _ in SPRITES:
+        lines.append(f"{name}\t{w}x{h}\t{group}\t{meaning}")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def gallery(surfaces, path):
+    width, margin, gap = 1880, 40, 24
+    label_h = 30
+    groups = []
+    for entry in SPRITES:
+        if not groups or groups[-1][0] != entry[3]:
+            groups.append((entry[3], []))
+        groups[-1][1].append(entry)
+
+    def cell(entry):
+        _, w, h, group, _, _ = entry
+        limit = 380 if group == "backgrounds" else 200
+        s = min(1.0, limit / max(w, h)) if group != "backgrounds" else 380 / h
+        return w * s, h * s, s
+
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+    probe.select_font_face("Noto Sans CJK JP", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    probe.set_font_size(15)
+
+    def label_width(name):
+        return max(120.0, probe.text_extents(name).x_advance + 4)
+
+    # first pass: layout
+    placements, y = [], margin
+    for group, entries in groups:
+        placements.append(("header", group, margin, y))
+        y += 52
+        x, row_h = margin, 0
+        for entry in entries:
+            cw, ch, s = cell(entry)
+            if x + cw > width - margin:
+                x, y = margin, y + row_h + label_h + gap
+                row_h = 0
+            placements.append(("sprite", entry, x, y, s))
+            x += max(cw, label_width(entry[0])) + gap
+            row_h = max(row_h, ch)
+        y += row_h + label_h + gap + 16
+    height = int(y + margin)
+
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    ctx = cairo.Context(surf)
+    ctx.rectangle(0, 0, width, height)
+    fill(ctx, C("white"))
+    ctx.select_font_face("Noto Sans CJK JP", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    for p in placements:
+        if p[0] == "header":
+            _, group, x, y0 = p
+            ctx.set_font_size(30)
+            ctx.move_to(x, y0 + 32)
+            ctx.set_source_rgba(*C("cocoa"))
+            ctx.show_text(group)
+            continue
+        _, entry, x, y0, s = p
+        name, w, h = entry[0], entry[1], entry[2]
+        cw, ch = w * s, h * s
+        # a soft neutral tile so white art stays visible
+        tile = max(cw, label_width(name))
+        rounded_rect(ctx, x - 6, y0 - 6, tile + 12, ch + 12, 10)
+        fill(ctx, (0.93, 0.91, 0.89, 1.0))
+        ctx.save()
+        ctx.translate(x + (tile - cw) / 2, y0)
+        ctx.scale(s / SCALE, s / SCALE)
+        ctx.set_source_surface(surfaces[name], 0, 0)
+        ctx.get_source().set_filter(cairo.FILTER_GOOD)
+        ctx.paint()
+        ctx.restore()
+        ctx.set_font_size(15)
+        ctx.set_source_rgba(*C("mocha"))
+        ctx.move_to(x, y0 + ch + 24)
+        ctx.show_text(name)
+    surf.write_to_png(path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", default=os.path.join(ROOT, "assets", "Textures", "UI"))
+    parser.add_argument("--gallery", default=os.path.join(ROOT, "docs", "gallery.png"))
+    args = parser.parse_args()
+
+    names = [e[0] for e in SPRITES]
+    dupes = {n for n in names if names.count(n) > 1}
+    if dupes:
+        sys.exit(f"duplicate sprite names: {sorted(dupes)}")
+    os.makedirs(args.out, exist_ok=True)
+    surfaces = {}
+    for entry in SPRITES:
+        surf = render(entry)
+        surf.write_to_png(os.path.join(args.out, entry[0] + ".png"))
+        surfaces[entry[0]] = surf
+    # remove PNGs of sprites that no longer exist, so the folder matches the list
+    for f in os.listdir(args.out):
+        if f.endswith(".png") and f[:-4] not in surfaces:
+            os.remove(os.path.join(args.out, f))
+    write_list(os.path.join(args.out, "sprites.txt"))
+    os.makedirs(os.path.dirname(args.gallery), exist_ok=True)
+    gallery(surfaces, args.gallery)
+    print(f"{len(SPRITES)} sprites -> {os.path.relpath(args.out, ROOT)}, gallery -> {os.path.relpath(args.gallery, ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
