@@ -1,0 +1,24 @@
+#pragma once
+// What the command line asks of the game itself (the rest of it is applied to
+// the device, store, resources and runner before the game starts).
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct LaunchOptions {
+    // Set by --start-scene: the managers scene then loads this screen instead of
+    // sending the player on through the start-up flow.
+    std::string startScene;
+    // Set by --puzzle: the current puzzle's number.
+    std::optional<int> puzzle;
+    // The local game services: signed out (--signed-out), or every call failing
+    // (--services-fail).
+    bool signedOut = false;
+    bool servicesFail = false;
+
+    [[nodiscard]] static LaunchOptions& Current();
+};
+
+}  // namespace engine
