@@ -103,9 +103,7 @@ def english_garden():
     for i, name in enumerate(chords):
         beat = i * 4
         root, intervals = parse_chord(name)
-        r = root + 12 if root < 48 else root          # arpeggio from G3 to F#4
-        if r > 52:
-            r -= 12
+        r = root + 12 if root < 48 else root          # arpeggio roots C3 to B3, above the bass
         ladder = [r, r + intervals[1], r + intervals[2], r + 12, r + 12 + intervals[1], r + 12 + intervals[2]]
         for k, idx in enumerate(pattern):
             notes.append((beat + k * 0.5, 0.9, ladder[idx], "pluck", 0.55 if k % 2 == 0 else 0.45,
@@ -135,7 +133,7 @@ def waiting_for_tomorrow():
     for i, name in enumerate(chords):
         beat = i * 4
         root, intervals = parse_chord(name)
-        r = root + 12 if root < 45 else root
+        r = root + 12 if root < 48 else root          # broken chords from C3 to B3
         third, fifth = r + intervals[1], r + intervals[2]
         for k, n in enumerate([r, fifth, third + 12, fifth]):
             notes.append((beat + k, 1.6, n, "piano", 0.55 if k == 0 else 0.42, -0.2 + 0.1 * k))
