@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libpugixml-dev libssl-dev
+  libpugixml-dev libssl-dev libpng-dev
   fonts-noto-cjk xvfb xauth
   vorbis-tools python3 python3-pil python3-numpy python3-fonttools fonts-noto-color-emoji
   libvorbis-dev python3-cairo

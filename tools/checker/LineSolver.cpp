@@ -1,0 +1,99 @@
+#include "tools/checker/LineSolver.h"
+
+namespace nonocheck {
+
+// The line is padded with one known-empty cell at its end, so that every run
+// is followed by a gap cell and the tables need no special case for a run
+// that touches the end.
+//
+// front(i, j): cells [0, i) can hold runs [0, j), each run with the gap cell
+//              after it, so cell i - 1 is empty in every such arrangement;
+// back(i, j):  cells [i, n] can hold runs [j, k) the same way.
+// A cell may be empty when front(i + 1, j) and back(i + 1, j) hold for some j;
+// it may be filled when some run j can start at s ≤ i < s + len with
+// front(s, j) and back(s + len + 1, j + 1).
+bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
+    const int n = static_cast<int>(line.size());
+    const int k = static_cast<int>(clue.size());
+    const int padded = n + 1;
+    const int stride = k + 1;
+
+    _blocked.resize(padded + 1);
+    int* blocked = _blocked.data();
+    blocked[0] = 0;
+    for (int i = 0; i < n; ++i) blocked[i + 1] = blocked[i] + ((line[i] & kFilled) == 0 ? 1 : 0);
+    blocked[padded] = blocked[n] + 1;
+    const CellMask* cells = line.data();
+    // Cell i (the pad included) may be empty.
+    auto gapOk = [cells, n](int i) { return i >= n || (cells[i] & kEmpty) != 0; };
+
+    _front.assign(static_cast<std::size_t>(padded + 1) * stride, 0);
+    char* front = _front.data();
+    front[0] = 1;
+    for (int i = 1; i <= padded; ++i) {
+        if (!gapOk(i - 1)) continue;
+        char* row = front + static_cast<std::size_t>(i) * stride;
+        const char* prev = row - stride;
+        row[0] = prev[0];
+        for (int j = 1; j <= k; ++j) {
+            if (prev[j] != 0) {
+                row[j] = 1;
+                continue;
+            }
+            const int len = clue[j - 1];
+            const int s = i - 1 - len;
+            row[j] = (s >= 0 && front[static_cast<std::size_t>(s) * stride + j - 1] != 0 && blocked[s + len] == blocked[s]) ? 1 : 0;
+        }
+    }
+    if (front[static_cast<std::size_t>(padded) * stride + k] == 0) return false;
+
+    _back.assign(static_cast<std::size_t>(padded + 2) * stride, 0);
+    char* back = _back.data();
+    back[static_cast<std::size_t>(padded) * stride + k] = 1;
+    for (int i = padded - 1; i >= 0; --i) {
+        char* row = back + static_cast<std::size_t>(i) * stride;
+        const char* next = row + stride;
+        const bool gap = gapOk(i);
+        for (int j = 0; j <= k; ++j) {
+            if (gap && next[j] != 0) {
+                row[j] = 1;
+                continue;
+            }
+            if (j == k) continue;
+            const int len = clue[j];
+            const int e = i + len;  // the gap cell after the run
+            row[j] = (e + 1 <= padded && blocked[e] == blocked[i] && gapOk(e) &&
+                      back[static_cast<std::size_t>(e + 1) * stride + j + 1] != 0)
+                         ? 1
+                         : 0;
+        }
+    }
+
+    _fillDiff.assign(n + 1, 0);
+    int* diff = _fillDiff.data();
+    for (int j = 0; j < k; ++j) {
+        const int len = clue[j];
+        for (int s = 0; s + len < padded; ++s) {
+            if (front[static_cast<std::size_t>(s) * stride + j] != 0 && blocked[s + len] == blocked[s] && gapOk(s + len) &&
+                back[static_cast<std::size_t>(s + len + 1) * stride + j + 1] != 0) {
+                ++diff[s];
+                --diff[s + len];
+            }
+        }
+    }
+
+    int cover = 0;
+    for (int i = 0; i < n; ++i) {
+        cover += diff[i];
+        bool mayEmpty = false;
+        if ((cells[i] & kEmpty) != 0) {
+            const char* f = front + static_cast<std::size_t>(i + 1) * stride;
+            const char* b = back + static_cast<std::size_t>(i + 1) * stride;
+            for (int j = 0; j <= k && !mayEmpty; ++j) mayEmpty = f[j] != 0 && b[j] != 0;
+        }
+        line[i] = static_cast<CellMask>((mayEmpty ? kEmpty : 0) | (cover > 0 ? kFilled : 0));
+    }
+    return true;
+}
+
+}  // namespace nonocheck

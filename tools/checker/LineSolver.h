@@ -1,0 +1,27 @@
+#pragma once
+// The exact line solver: given one line's clue and what is known of its cells,
+// it finds every cell that has the same value in all arrangements of the clue
+// that fit, by dynamic programming over (cell, run) pairs: O(length × runs).
+
+#include <span>
+#include <vector>
+
+#include "tools/checker/Puzzle.h"
+
+namespace nonocheck {
+
+class LineSolver {
+public:
+    // Narrows `line` in place to what every fitting arrangement agrees on.
+    // Returns false (and leaves `line` unchanged) when no arrangement fits.
+    bool Solve(std::span<const int> clue, std::span<CellMask> line);
+
+private:
+    // Scratch tables kept between calls so a solve allocates nothing once warm.
+    std::vector<char> _front;   // (n + 2) × (k + 1): prefix [0, i) holds runs [0, j)
+    std::vector<char> _back;    // (n + 2) × (k + 1): suffix [i, n] holds runs [j, k)
+    std::vector<int> _blocked;  // prefix count of cells known empty
+    std::vector<int> _fillDiff; // difference array of cells some run may cover
+};
+
+}  // namespace nonocheck

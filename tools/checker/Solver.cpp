@@ -1,0 +1,218 @@
+#include "tools/checker/Solver.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace nonocheck {
+
+namespace {
+
+bool IsSingle(CellMask m) { return m == kEmpty || m == kFilled; }
+
+}  // namespace
+
+Solver::Solver(const Clues& clues) : _clues(clues), _w(clues.width), _h(clues.height) {
+    _queued.assign(static_cast<std::size_t>(_w + _h), 0);
+}
+
+bool Solver::CluesFit() const {
+    if (static_cast<int>(_clues.rows.size()) != _h || static_cast<int>(_clues.cols.size()) != _w) return false;
+    auto fits = [](const std::vector<int>& clue, int length) {
+        long need = 0;
+        for (int run : clue) {
+            if (run <= 0) return false;
+            need += run;
+        }
+        need += clue.empty() ? 0 : static_cast<long>(clue.size()) - 1;
+        return need <= length;
+    };
+    long rowTotal = 0;
+    long colTotal = 0;
+    for (const auto& clue : _clues.rows) {
+        if (!fits(clue, _w)) return false;
+        rowTotal = std::accumulate(clue.begin(), clue.end(), rowTotal);
+    }
+    for (const auto& clue : _clues.cols) {
+        if (!fits(clue, _h)) return false;
+        colTotal = std::accumulate(clue.begin(), clue.end(), colTotal);
+    }
+    return rowTotal == colTotal;
+}
+
+Solver::Outcome Solver::Propagate(Board& board, std::vector<int>& queue, int* sweeps, long* solves) {
+    std::vector<int> next;
+    for (int line : queue) _queued[line] = 1;
+    while (!queue.empty()) {
+        if (sweeps != nullptr) ++*sweeps;
+        for (int line : queue) {
+            _queued[line] = 0;
+            const bool isRow = line < _h;
+            const int index = isRow ? line : line - _h;
+            const int length = isRow ? _w : _h;
+            const std::vector<int>& clue = isRow ? _clues.rows[index] : _clues.cols[index];
+            _lineBuf.resize(length);
+            for (int i = 0; i < length; ++i) {
+                _lineBuf[i] = isRow ? board[static_cast<std::size_t>(index) * _w + i] : board[static_cast<std::size_t>(i) * _w + index];
+            }
+            if (solves != nullptr) ++*solves;
+            if (!_line.Solve(clue, _lineBuf)) {
+                std::fill(_queued.begin(), _queued.end(), 0);
+                queue.clear();
+                return Outcome::Contradiction;
+            }
+            for (int i = 0; i < length; ++i) {
+                const std::size_t cell = isRow ? static_cast<std::size_t>(index) * _w + i : static_cast<std::size_t>(i) * _w + index;
+                if (board[cell] == _lineBuf[i]) continue;
+                board[cell] = _lineBuf[i];
+                const int crossing = isRow ? _h + i : i;
+                if (_queued[crossing] == 0) {
+                    _queued[crossing] = 1;
+                    next.push_back(crossing);
+                }
+            }
+        }
+        queue.swap(next);
+        next.clear();
+    }
+    return IsSolved(board) ? Outcome::Solved : Outcome::Stalled;
+}
+
+Solver::Outcome Solver::PropagateFromCell(Board& board, int cell) {
+    std::vector<int> queue{cell / _w, _h + cell % _w};
+    return Propagate(board, queue, nullptr, nullptr);
+}
+
+bool Solver::IsSolved(const Board& board) const {
+    return std::all_of(board.begin(), board.end(), IsSingle);
+}
+
+Grid Solver::ToGrid(const Board& board) const {
+    Grid grid(_w, _h);
+    for (std::size_t i = 0; i < board.size(); ++i) grid.cells[i] = board[i] == kFilled ? 1 : 0;
+    return grid;
+}
+
+std::vector<CellMask> Solver::LineLogic(int* sweeps, long* lineSolves) {
+    Board board(static_cast<std::size_t>(_w) * _h, kUnknown);
+    if (!CluesFit()) return {};
+    std::vector<int> queue(static_cast<std::size_t>(_w + _h));
+    std::iota(queue.begin(), queue.end(), 0);
+    if (Propagate(board, queue, sweeps, lineSolves) == Outcome::Contradiction) return {};
+    return board;
+}
+
+// One probing pass: every undecided cell is tried both ways. A value that
+// leads to a contradiction is ruled out; cells on which both tries agree are
+// settled. Returns Contradiction when some cell can take neither value.
+Solver::Outcome Solver::Probe(Board& board, bool* changed) {
+    *changed = false;
+    for (std::size_t c = 0; c < board.size(); ++c) {
+        if (IsSingle(board[c])) continue;
+        Board withFill = board;
+        withFill[c] = kFilled;
+        const Outcome fill = PropagateFromCell(withFill, static_cast<int>(c));
+        Board withEmpty = board;
+        withEmpty[c] = kEmpty;
+        const Outcome empty = PropagateFromCell(withEmpty, static_cast<int>(c));
+        if (fill == Outcome::Contradiction && empty == Outcome::Contradiction) return Outcome::Contradiction;
+        if (fill == Outcome::Contradiction || empty == Outcome::Contradiction) {
+            board = fill == Outcome::Contradiction ? std::move(withEmpty) : std::move(withFill);
+            *changed = true;
+            continue;
+        }
+        std::vector<int> queue;
+        for (std::size_t i = 0; i < board.size(); ++i) {
+            if (!IsSingle(board[i]) && withFill[i] == withEmpty[i] && IsSingle(withFill[i])) {
+                board[i] = withFill[i];
+                queue.push_back(static_cast<int>(i) / _w);
+                queue.push_back(_h + static_cast<int>(i) % _w);
+            }
+        }
+        if (!queue.empty()) {
+            *changed = true;
+            std::sort(queue.begin(), queue.end());
+            queue.erase(std::unique(queue.begin(), queue.end()), queue.end());
+            if (Propagate(board, queue, nullptr, nullptr) == Outcome::Contradiction) return Outcome::Contradiction;
+        }
+    }
+    return IsSolved(board) ? Outcome::Solved : Outcome::Stalled;
+}
+
+void Solver::Search(Board board, int depth, SolveResult& result, const SolveLimits& limits) {
+    if (result.solutions >= limits.maxSolutions || !result.complete) return;
+    result.maxDepth = std::max(result.maxDepth, depth);
+    Outcome outcome = Outcome::Stalled;
+    {
+        bool changed = false;
+        ++result.probeRounds;
+        outcome = Probe(board, &changed);
+    }
+    if (outcome == Outcome::Contradiction) return;
+    if (outcome == Outcome::Solved) {
+        ++result.solutions;
+        result.found.push_back(ToGrid(board));
+        return;
+    }
+    if (++result.searchNodes > limits.maxSearchNodes) {
+        result.complete = false;
+        return;
+    }
+    // Branch on an undecided cell of the row with the fewest undecided cells:
+    // such a guess settles the most of its line.
+    int bestCell = -1;
+    int bestCount = _w + 1;
+    for (int y = 0; y < _h; ++y) {
+        int count = 0;
+        int first = -1;
+        for (int x = 0; x < _w; ++x) {
+            if (!IsSingle(board[static_cast<std::size_t>(y) * _w + x])) {
+                ++count;
+                if (first < 0) first = y * _w + x;
+            }
+        }
+        if (count > 0 && count < bestCount) {
+            bestCount = count;
+            bestCell = first;
+        }
+    }
+    for (CellMask value : {kFilled, kEmpty}) {
+        Board guess = board;
+        guess[bestCell] = value;
+        const Outcome o = PropagateFromCell(guess, bestCell);
+        if (o == Outcome::Contradiction) continue;
+        if (o == Outcome::Solved) {
+            ++result.solutions;
+            result.found.push_back(ToGrid(guess));
+            result.maxDepth = std::max(result.maxDepth, depth + 1);
+        } else {
+            Search(std::move(guess), depth + 1, result, limits);
+        }
+        if (result.solutions >= limits.maxSolutions || !result.complete) return;
+    }
+}
+
+SolveResult Solver::Solve(const SolveLimits& limits) {
+    SolveResult result;
+    result.lineState = LineLogic(&result.sweeps, &result.lineSolves);
+    if (result.lineState.empty()) {
+        result.lineContradiction = true;
+        return result;
+    }
+    result.undecidedAfterLines = static_cast<int>(
+        std::count_if(result.lineState.begin(), result.lineState.end(), [](CellMask m) { return !IsSingle(m); }));
+    if (result.undecidedAfterLines == 0) {
+        result.lineSolvable = true;
+        result.solutions = 1;
+        result.found.push_back(ToGrid(result.lineState));
+        return result;
+    }
+    Search(result.lineState, 0, result, limits);
+    return result;
+}
+
+SolveResult SolveClues(const Clues& clues, const SolveLimits& limits) {
+    Solver solver(clues);
+    return solver.Solve(limits);
+}
+
+}  // namespace nonocheck

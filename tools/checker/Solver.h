@@ -1,0 +1,75 @@
+#pragma once
+// Solves a puzzle from its clues: line logic to a fixed point (a queue of the
+// lines whose cells changed), then probing (try a value, propagate, keep what
+// every outcome agrees on) and backtracking for the proof of uniqueness.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "tools/checker/LineSolver.h"
+#include "tools/checker/Puzzle.h"
+
+namespace nonocheck {
+
+struct SolveLimits {
+    int maxSolutions = 2;         // stop counting once this many are found
+    long maxSearchNodes = 200000; // give up (result incomplete) past this many branch nodes
+};
+
+struct SolveResult {
+    // 0, 1, or maxSolutions (meaning "at least that many").
+    int solutions = 0;
+    // False when the search hit its node limit before it could decide.
+    bool complete = true;
+    std::vector<Grid> found;     // up to maxSolutions distinct solutions
+    // Line logic alone, from the blank board.
+    bool lineSolvable = false;
+    bool lineContradiction = false; // the clues contradict themselves line by line
+    int sweeps = 0;                 // rounds of line logic until its fixed point
+    long lineSolves = 0;            // line solver calls in those rounds
+    int undecidedAfterLines = 0;    // cells still unknown at that fixed point
+    std::vector<CellMask> lineState; // the board at that fixed point
+    // Beyond line logic (0 when line logic was enough).
+    int probeRounds = 0;   // probing passes over the undecided cells
+    long searchNodes = 0;  // branch points of the backtracking search
+    int maxDepth = 0;      // deepest nesting of guesses
+};
+
+class Solver {
+public:
+    explicit Solver(const Clues& clues);
+
+    [[nodiscard]] SolveResult Solve(const SolveLimits& limits = {});
+
+    // Line logic alone from the blank board; fills the line-logic fields.
+    // Returns the fixed point (empty when the clues contradict themselves).
+    [[nodiscard]] std::vector<CellMask> LineLogic(int* sweeps = nullptr, long* lineSolves = nullptr);
+
+    // Clues whose lengths cannot fit their line, or whose row and column
+    // totals differ: no solution, found without any search.
+    [[nodiscard]] bool CluesFit() const;
+
+private:
+    enum class Outcome { Contradiction, Stalled, Solved };
+    using Board = std::vector<CellMask>;
+
+    Outcome Propagate(Board& board, std::vector<int>& queue, int* sweeps, long* solves);
+    Outcome PropagateFromCell(Board& board, int cell);
+    Outcome Probe(Board& board, bool* changed);
+    void Search(Board board, int depth, SolveResult& result, const SolveLimits& limits);
+    [[nodiscard]] Grid ToGrid(const Board& board) const;
+    [[nodiscard]] bool IsSolved(const Board& board) const;
+
+    Clues _clues;
+    int _w;
+    int _h;
+    LineSolver _line;
+    std::vector<CellMask> _lineBuf;
+    std::vector<char> _queued;
+};
+
+// One call for the common case.
+[[nodiscard]] SolveResult SolveClues(const Clues& clues, const SolveLimits& limits = {});
+
+}  // namespace nonocheck

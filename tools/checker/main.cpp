@@ -1,0 +1,257 @@
+// nonogram-check: proves puzzles unique and line-solvable. See --help.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/checker/Checker.h"
+
+namespace {
+
+constexpr int kExitPass = 0;
+constexpr int kExitFail = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitSkipped = 77;  // nothing to check: a missing collection that was not required
+
+const char* kHelp = R"(usage: nonogram-check [options] [FILE...]
+
+Checks nonogram puzzles: the number of solutions (0, 1 or more than one, with
+two of them shown), whether line logic alone solves it, and a difficulty
+figure (rounds of line logic; +100 per probing pass and guess level beyond).
+
+Inputs (any mix):
+  FILE.png               a picture; a cell is filled where alpha is not 0
+  FILE (other)           a clue file: "rows", one line of runs per row (top
+                         to bottom), "columns", one line per column (left to
+                         right); "0" or "-" is an empty line, '#' comments
+  --rect X,Y,SIZE        cut this square (Y from the top) out of the pictures
+  --assets DIR           the packed collections under DIR: Xml/nonolo with
+                         Textures/nonolo, Xml/BigMap with its black pictures
+  --collection NAME      nonolo, BigMap or all (default all)
+  --bigmap-black PATTERN path of an episode's black-and-white picture under
+                         DIR, "{i}" = episode from 0, "{n}" = from 1
+                         (default: the usual Textures/BigMap/ layouts)
+  --require              a missing collection fails (default: it is skipped)
+
+Output:
+  --json                 one JSON object with every result
+  --summary              a Markdown table per stage (sizes, count, difficulty)
+  --quiet                only failing puzzles and the closing line
+
+Repair (pictures only):
+  --repair               propose the fewest pixel flips (greedy, inside the
+                         region line logic leaves open) that make the picture
+                         unique and line-solvable
+  --max-changes N        at most N flips (default 16)
+  --out FILE.png         write the repaired picture (new filled pixels take
+                         the colour of their filled neighbours)
+
+  --max-nodes N          give up a uniqueness proof after N guesses (200000)
+
+Exit code: 0 every puzzle passes (non-empty, unique, line-solvable), 1 some
+puzzle or collection fails, 2 bad usage or unreadable input, 77 nothing to
+check (a collection that does not exist yet, without --require).
+)";
+
+struct Options {
+    std::vector<std::string> files;
+    std::string assets;
+    std::string collection = "all";
+    std::string blackPattern;
+    std::string out;
+    bool require = false;
+    bool json = false;
+    bool summary = false;
+    bool quiet = false;
+    bool repair = false;
+    bool hasRect = false;
+    int rect[3] = {0, 0, 0};
+    int maxChanges = 16;
+    long maxNodes = 200000;
+};
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Colour of a newly filled pixel: the first filled neighbour's, else dark grey.
+void PaintFlip(nonocheck::Picture& pic, int x, int y, bool filled) {
+    auto* px = &pic.rgba[(static_cast<std::size_t>(y) * pic.width + x) * 4];
+    if (!filled) {
+        px[0] = px[1] = px[2] = px[3] = 0;
+        return;
+    }
+    const std::uint8_t grey[4] = {64, 64, 64, 255};
+    const std::uint8_t* colour = grey;
+    for (int r = 1; r <= 2 && colour == grey; ++r) {
+        for (int dy = -r; dy <= r && colour == grey; ++dy) {
+            for (int dx = -r; dx <= r && colour == grey; ++dx) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= pic.width || ny >= pic.height) continue;
+                const auto* n = &pic.rgba[(static_cast<std::size_t>(ny) * pic.width + nx) * 4];
+                if (n[3] != 0) colour = n;
+            }
+        }
+    }
+    std::memcpy(px, colour, 3);
+    px[3] = 255;
+}
+
+int RunRepair(const Options& o) {
+    bool allSolved = true;
+    for (const auto& file : o.files) {
+        if (!EndsWith(file, ".png")) {
+            std::cerr << "nonogram-check: --repair works on pictures, not " << file << '\n';
+            return kExitUsage;
+        }
+        nonocheck::Picture pic = nonocheck::LoadPng(file);
+        const int ox = o.hasRect ? o.rect[0] : 0;
+        const int oy = o.hasRect ? o.rect[1] : 0;
+        const nonocheck::Grid grid = o.hasRect ? nonocheck::CutSquare(pic, ox, oy, o.rect[2]) : nonocheck::WholePicture(pic);
+        const auto result = nonocheck::Repair(grid, {o.maxChanges});
+        allSolved = allSolved && result.solved;
+        for (const auto& f : result.flips) PaintFlip(pic, ox + f.x, oy + f.y, f.filled);
+        if (!o.out.empty()) nonocheck::SavePng(o.out, pic);
+        if (o.json) {
+            std::cout << "{\"label\":" << nonocheck::JsonString(file) << ",\"solved\":" << (result.solved ? "true" : "false")
+                      << ",\"undecided\":" << result.undecided << ",\"flips\":[";
+            for (std::size_t i = 0; i < result.flips.size(); ++i) {
+                const auto& f = result.flips[i];
+                std::cout << (i > 0 ? "," : "") << "{\"x\":" << f.x << ",\"y\":" << f.y << ",\"filled\":" << (f.filled ? "true" : "false") << "}";
+            }
+            std::cout << "]}\n";
+        } else {
+            std::cout << file << ": " << (result.solved ? "repaired" : "not repaired") << " with " << result.flips.size() << " flips";
+            if (!result.solved) std::cout << ", " << result.undecided << " cells still open";
+            std::cout << '\n';
+            for (const auto& f : result.flips) {
+                std::cout << "  (" << f.x << ", " << f.y << ") -> " << (f.filled ? "filled" : "empty") << '\n';
+            }
+            std::cout << nonocheck::GridToText(result.grid);
+        }
+    }
+    return allSolved ? kExitPass : kExitFail;
+}
+
+int Run(const Options& o) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const nonocheck::SolveLimits limits{2, o.maxNodes};
+    std::vector<nonocheck::PuzzleReport> reports;
+    std::vector<std::string> errors;
+    bool checkedSomething = !o.files.empty();
+    bool skipped = false;
+
+    if (!o.assets.empty()) {
+        auto take = [&](const char* name, nonocheck::Catalogue catalogue) {
+            if (!catalogue.present) {
+                if (o.require) {
+                    errors.push_back(std::string(name) + ": the collection does not exist");
+                } else {
+                    skipped = true;
+                    if (!o.json) std::cout << name << ": not present, skipped\n";
+                }
+                return;
+            }
+            checkedSomething = true;
+            for (const auto& e : catalogue.errors) errors.push_back(std::string(name) + ": " + e);
+            for (const auto& p : catalogue.puzzles) reports.push_back(nonocheck::CheckPacked(p, limits));
+        };
+        if (o.collection == "all" || o.collection == "nonolo") take("Xml/nonolo", nonocheck::LoadItemCatalogue(o.assets));
+        if (o.collection == "all" || o.collection == "BigMap") take("Xml/BigMap", nonocheck::LoadStoryCatalogue(o.assets, o.blackPattern));
+    }
+    for (const auto& file : o.files) {
+        if (EndsWith(file, ".png")) {
+            const nonocheck::Picture pic = nonocheck::LoadPng(file);
+            const nonocheck::Grid grid = o.hasRect ? nonocheck::CutSquare(pic, o.rect[0], o.rect[1], o.rect[2]) : nonocheck::WholePicture(pic);
+            reports.push_back(nonocheck::CheckGrid(file, grid, limits));
+        } else {
+            reports.push_back(nonocheck::CheckClues(file, nonocheck::LoadClueFile(file), limits));
+        }
+    }
+    const double total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+
+    int failing = 0;
+    for (const auto& r : reports) failing += r.Passes() ? 0 : 1;
+    if (o.json) {
+        std::cout << nonocheck::JsonReport(reports, errors, total);
+    } else {
+        for (const auto& r : reports) {
+            if (!o.quiet || !r.Passes()) std::cout << nonocheck::TextReport(r);
+        }
+        for (const auto& e : errors) std::cout << "error: " << e << '\n';
+        if (o.summary) std::cout << '\n' << nonocheck::SummaryTable(reports) << '\n';
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.1f", total);
+        std::cout << "checked " << reports.size() << " puzzles in " << ms << " ms: " << (reports.size() - failing) << " pass, " << failing
+                  << " fail" << (errors.empty() ? "" : ", " + std::to_string(errors.size()) + " collection errors") << '\n';
+    }
+    if (failing > 0 || !errors.empty()) return kExitFail;
+    if (!checkedSomething && skipped) return kExitSkipped;
+    return kExitPass;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    auto need = [&](int& i) -> std::string {
+        if (i + 1 >= argc) throw std::invalid_argument(std::string(argv[i]) + " needs a value");
+        return argv[++i];
+    };
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (a == "--help" || a == "-h") {
+                std::cout << kHelp;
+                return kExitPass;
+            } else if (a == "--json") {
+                o.json = true;
+            } else if (a == "--summary") {
+                o.summary = true;
+            } else if (a == "--quiet" || a == "-q") {
+                o.quiet = true;
+            } else if (a == "--require") {
+                o.require = true;
+            } else if (a == "--repair") {
+                o.repair = true;
+            } else if (a == "--assets") {
+                o.assets = need(i);
+            } else if (a == "--collection") {
+                o.collection = need(i);
+                if (o.collection != "all" && o.collection != "nonolo" && o.collection != "BigMap") {
+                    throw std::invalid_argument("unknown collection " + o.collection);
+                }
+            } else if (a == "--bigmap-black") {
+                o.blackPattern = need(i);
+            } else if (a == "--out") {
+                o.out = need(i);
+            } else if (a == "--max-changes") {
+                o.maxChanges = std::stoi(need(i));
+            } else if (a == "--max-nodes") {
+                o.maxNodes = std::stol(need(i));
+            } else if (a == "--rect") {
+                const auto square = nonocheck::ParseSquare(need(i));
+                std::copy(square.begin(), square.end(), o.rect);
+                o.hasRect = true;
+            } else if (!a.empty() && a[0] == '-') {
+                throw std::invalid_argument("unknown option " + a);
+            } else {
+                o.files.push_back(a);
+            }
+        }
+        if (o.files.empty() && o.assets.empty()) throw std::invalid_argument("nothing to check (see --help)");
+        if (o.repair) return RunRepair(o);
+        return Run(o);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "nonogram-check: " << e.what() << '\n';
+        return kExitUsage;
+    } catch (const std::exception& e) {
+        std::cerr << "nonogram-check: " << e.what() << '\n';
+        return kExitUsage;
+    }
+}
