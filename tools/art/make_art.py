@@ -17,6 +17,7 @@ import cairo
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw import C, SCALE, new_surface, rounded_rect, fill  # noqa: E402
 from sprites import SPRITES  # noqa: E402
+from mockups import MOCKUPS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -63,8 +64,13 @@ def gallery(surfaces, path):
     def label_width(name):
         return max(120.0, probe.text_extents(name).x_advance + 4)
 
-    # first pass: layout
-    placements, y = [], margin
+    # first pass: layout; the screen mock-ups come first
+    mock_scale = 0.75
+    placements, y = [("header", "screens (mock-ups from these sprites)", margin, margin)], margin + 52
+    mocks = [(title, fn(surfaces, mock_scale)) for title, fn in MOCKUPS]
+    for i, (title, mock) in enumerate(mocks):
+        placements.append(("mock", title, mock, margin + i * (mock.get_width() + gap), y))
+    y += mocks[0][1].get_height() + label_h + gap + 16
     for group, entries in groups:
         placements.append(("header", group, margin, y))
         y += 52
@@ -86,6 +92,15 @@ def gallery(surfaces, path):
     fill(ctx, C("white"))
     ctx.select_font_face("Noto Sans CJK JP", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     for p in placements:
+        if p[0] == "mock":
+            _, title, mock, x, y0 = p
+            ctx.set_source_surface(mock, x, y0)
+            ctx.paint()
+            ctx.set_font_size(15)
+            ctx.set_source_rgba(*C("mocha"))
+            ctx.move_to(x, y0 + mock.get_height() + 24)
+            ctx.show_text(title)
+            continue
         if p[0] == "header":
             _, group, x, y0 = p
             ctx.set_font_size(30)

@@ -702,6 +702,23 @@ def dots(ctx, w, h, top, colour, spacing=48, r=5):
             fill(ctx, colour)
 
 
+def header(ctx, w, depth):
+    """Light header band for the back and settings buttons, edged with a rose scallop line."""
+    ctx.rectangle(0, 0, w, depth)
+    fill(ctx, C("latte"))
+    n = 16
+    step = w / n
+    for i in range(n):
+        ctx.arc(i * step + step / 2, depth, step / 2, 0, 3.14159265)
+        fill(ctx, C("latte"))
+    ctx.set_line_width(4)
+    for i in range(n):
+        ctx.arc(i * step + step / 2, depth, step / 2, 0, 3.14159265)
+        ctx.new_sub_path()
+    ctx.set_source_rgba(*C("rose"))
+    ctx.stroke()
+
+
 def base(ctx, w, h, colour="cream"):
     ctx.rectangle(0, 0, w, h)
     fill(ctx, C(colour))
@@ -743,10 +760,7 @@ def bg_item(ctx, w, h):
         ctx.line_to(x + 18, h)
         ctx.close_path()
         fill(ctx, C("latte", 0.55))
-    ctx.rectangle(0, 0, w, 110)
-    fill(ctx, C("rose"))
-    ctx.rectangle(0, 110, w, 8)
-    fill(ctx, C("berry", 0.35))
+    header(ctx, w, 104)
 
 
 @sprite("bg_story", 576, 1024, "backgrounds", "story screen background: ruled paper")
@@ -757,18 +771,14 @@ def bg_story(ctx, w, h):
         fill(ctx, C("latte"))
     ctx.rectangle(52, 0, 3, h)
     fill(ctx, C("rose", 0.5))
-    ctx.rectangle(0, 0, w, 110)
-    fill(ctx, C("rose"))
-    ctx.rectangle(0, 110, w, 8)
-    fill(ctx, C("berry", 0.35))
+    header(ctx, w, 104)
 
 
 @sprite("bg_play", 576, 1024, "backgrounds", "play screen background: header band, dotted table, pad area")
 def bg_play(ctx, w, h):
     base(ctx, w, h)
     dots(ctx, w, h, 130, C("latte"), 24, 2.2)
-    rounded_rect(ctx, -40, -40, w + 80, 140, 40)
-    fill(ctx, C("rose"))
+    header(ctx, w, 88)
     rounded_rect(ctx, -40, h - 330, w + 80, 400, 48)
     fill(ctx, C("latte"))
     rounded_rect(ctx, -40, h - 330, w + 80, 400, 48)
