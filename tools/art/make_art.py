@@ -71,19 +71,31 @@ def gallery(surfaces, path):
     for i, (title, mock) in enumerate(mocks):
         placements.append(("mock", title, mock, margin + i * (mock.get_width() + gap), y))
     y += mocks[0][1].get_height() + label_h + gap + 16
-    for group, entries in groups:
-        placements.append(("header", group, margin, y))
-        y += 52
-        x, row_h = margin, 0
+    # each group is a block of rows; small blocks share a shelf side by side
+    def block(group, entries):
+        items, x, by, row_h, right = [], 0.0, 52.0, 0.0, 0.0
         for entry in entries:
             cw, ch, s = cell(entry)
-            if x + cw > width - margin:
-                x, y = margin, y + row_h + label_h + gap
-                row_h = 0
-            placements.append(("sprite", entry, x, y, s))
-            x += max(cw, label_width(entry[0])) + gap
+            step = max(cw, label_width(entry[0]))
+            if x > 0 and x + step > width - 2 * margin:
+                x, by, row_h = 0.0, by + row_h + label_h + gap, 0.0
+            items.append(("sprite", entry, x, by, s))
+            right = max(right, x + step)
+            x += step + gap
             row_h = max(row_h, ch)
-        y += row_h + label_h + gap + 16
+        return items, right, by + row_h + label_h
+
+    x, shelf_h = margin, 0.0
+    for group, entries in groups:
+        items, bw, bh = block(group, entries)
+        if x > margin and x + bw > width - margin:
+            x, y, shelf_h = margin, y + shelf_h + gap + 16, 0.0
+        placements.append(("header", group, x, y))
+        for kind, entry, ix, iy, s in items:
+            placements.append((kind, entry, x + ix, y + iy, s))
+        x += bw + 3 * gap
+        shelf_h = max(shelf_h, bh)
+    y += shelf_h + gap
     height = int(y + margin)
 
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
