@@ -1,0 +1,545 @@
+#include "engine/headless/GameSession.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "engine/AudioChannel.h"
+#include "engine/AudioDevice.h"
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/GameHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/StateDump.h"
+#include "engine/headless/ScriptExpect.h"
+#include "engine/headless/ScriptParser.h"
+
+namespace engine {
+namespace {
+
+constexpr int kHeadlessWidth = 1080;
+constexpr int kHeadlessHeight = 1920;
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash - start));
+        if (slash == std::string::npos) return parts;
+        start = slash + 1;
+    }
+}
+
+// An object named like the path's last part, active, with the path's other
+// names on active objects above it, in order.
+bool MatchesPath(GameObject* go, const std::vector<std::string>& parts) {
+    if (!go->activeInHierarchy() || go->name() != parts.back()) return false;
+    std::size_t want = parts.size() - 1;
+    for (Transform* up = go->transform()->parent(); up != nullptr && want > 0; up = up->parent()) {
+        if (up->gameObject()->name() == parts[want - 1]) --want;
+    }
+    return want == 0;
+}
+
+// The object a script names: of those that match, the one drawn on top (by the
+// last thing drawn of it or below it); objects that draw nothing come after, in
+// hierarchy order.
+GameObject* FindTopmost(const std::string& path) {
+    const std::vector<std::string> parts = SplitPath(path);
+    std::vector<GameObject*> matches;
+    Engine::Current().ForEachObject([&](GameObject* go) {
+        if (MatchesPath(go, parts)) matches.push_back(go);
+    });
+    if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
+    std::map<GameObject*, int> lastDrawn;
+    std::vector<DrawItem> items = DrawList::Build();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        if (items[static_cast<std::size_t>(i)].component == nullptr) continue;
+        for (Transform* t = items[static_cast<std::size_t>(i)].component->transform(); t != nullptr; t = t->parent()) {
+            lastDrawn[t->gameObject()] = i;
+        }
+    }
+    GameObject* best = nullptr;
+    int bestIndex = -1;
+    for (GameObject* go : matches) {
+        auto it = lastDrawn.find(go);
+        int index = it == lastDrawn.end() ? -1 : it->second;
+        if (best == nullptr || index > bestIndex) {
+            best = go;
+            bestIndex = index;
+        }
+    }
+    return best;
+}
+
+Json Number(double value) { return Json(value); }
+
+Json DefaultAudio() {
+    // Until the sound manager describes its own channels: the first looping
+    // channel is the music, the others are effects.
+    Json audio = Json::MakeObject();
+    Json bgm = Json::MakeObject();
+    bgm.Set("clip", "");
+    bgm.Set("volume", 0);
+    bgm.Set("playing", false);
+    Json efx = Json::MakeArray();
+    bool haveBgm = false;
+    for (const AudioChannel* channel : AudioDevice::Current().channels()) {
+        std::string clip = channel->clip() ? channel->clip()->name : "";
+        if (channel->loop() && !haveBgm) {
+            haveBgm = true;
+            bgm.Set("clip", clip);
+            bgm.Set("volume", Number(channel->volume()));
+            bgm.Set("playing", channel->isPlaying());
+        } else if (channel->isPlaying()) {
+            efx.Push(clip);
+        }
+    }
+    audio.Set("bgm", std::move(bgm));
+    audio.Set("efx", std::move(efx));
+    return audio;
+}
+
+Json DeviceSection() {
+    const Device& device = Device::Main();
+    Json section = Json::MakeObject();
+    section.Set("language", device.language());
+    section.Set("screen", Json(Json::Array{device.screenWidth(), device.screenHeight()}));
+    Rect safe = device.safeArea();
+    section.Set("safeArea", Json(Json::Array{Number(safe.x), Number(safe.y), Number(safe.width), Number(safe.height)}));
+    Json urls = Json::MakeArray();
+    for (const std::string& url : device.openedUrls()) urls.Push(url);
+    section.Set("urls", std::move(urls));
+    section.Set("keepAwake", device.keepAwake());
+    section.Set("frameRate", device.targetFrameRate());
+    return section;
+}
+
+std::optional<KeyCode> ScriptKey(const std::string& name) {
+    if (name == "back") return KeyCode::Escape;  // the phone's back key
+    return KeyFromName(name);
+}
+
+}  // namespace
+
+GameSession::GameSession(Options options, Game game, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), game_(std::move(game)), out_(out), err_(err) {}
+
+GameSession::~GameSession() = default;
+
+std::filesystem::path GameSession::DefaultDataDir() {
+    char* path = SDL_GetPrefPath("nonogram", "nonogram");
+    if (path == nullptr) return std::filesystem::current_path() / "nonogram-data";
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+bool GameSession::Fail(int code, const std::string& message) {
+    if (!message.empty()) err_ << message << std::endl;
+    Finish(code);
+    return false;
+}
+
+void GameSession::Finish(int exitCode) {
+    if (finished_) return;
+    finished_ = true;
+    exitCode_ = exitCode;
+    if (engine_) Quit();
+}
+
+bool GameSession::Start() {
+    if (!LoadScript() || !Setup()) return false;
+    return true;
+}
+
+bool GameSession::LoadScript() {
+    if (options_.script.empty()) return true;
+    std::string text;
+    if (options_.script == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        text = all.str();
+    } else {
+        std::ifstream in(options_.script, std::ios::binary);
+        if (!in) return Fail(kBadInput, "Cannot read the script " + options_.script);
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    ScriptError error;
+    std::optional<Script> script = ScriptParser::Parse(text, &error);
+    if (!script) return Fail(kBadInput, "Script " + (options_.script == "-" ? std::string("(standard input)") : options_.script) + ", " + error.Describe());
+    script_ = std::move(*script);
+    hasScript_ = true;
+    return true;
+}
+
+bool GameSession::Setup() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(game_.packedAssets, ec)) {
+        return Fail(kBadInput, "The packed assets are missing: " + game_.packedAssets.string());
+    }
+    if (!options_.assets.empty() && !std::filesystem::is_directory(options_.assets, ec)) {
+        return Fail(kBadInput, "--assets " + options_.assets.string() + ": no such folder");
+    }
+    std::filesystem::path dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        return Fail(kBadInput, "--data-dir " + dataDir.string() + ": cannot make the folder");
+    }
+
+    Device& device = Device::Main();
+    device.Reset();
+    device.SetLanguage(options_.language.empty() ? Device::SystemLanguage() : options_.language);
+    device.SetDataPath(dataDir);
+    int width = options_.screenWidth > 0 ? options_.screenWidth : kHeadlessWidth;
+    int height = options_.screenHeight > 0 ? options_.screenHeight : kHeadlessHeight;
+    device.SetScreenSize(width, height);
+    if (options_.safeArea) device.SetSafeArea(*options_.safeArea);
+
+    KeyValueStore::Open(dataDir / kStoreFileName);
+    Resources::Main() = Resources(game_.packedAssets, options_.assets);
+    std::uint64_t seed = options_.seed.value_or(
+        options_.headless ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::Shared().Seed(seed);
+
+    LaunchOptions& launch = LaunchOptions::Current();
+    launch = LaunchOptions{};
+    launch.startScene = options_.startScene;
+    launch.puzzle = options_.puzzle;
+    launch.signedOut = options_.signedOut;
+    launch.servicesFail = options_.servicesFail;
+
+    if (options_.headless || options_.maxFrames) frameLimit_ = options_.frameLimit();
+
+    engine_ = std::make_unique<Engine>();
+    engine_->SetScreenSize(width, height);
+    if (game_.registerScenes) game_.registerScenes();
+
+    if (options_.startScene.empty()) {
+        if (!SceneManager::IsRegistered(game_.firstScene)) {
+            return Fail(kBadInput, "The first scene \"" + game_.firstScene + "\" is not registered");
+        }
+        SceneManager::LoadScene(game_.firstScene);
+        phase_ = Phase::Script;
+    } else {
+        if (!SceneManager::IsRegistered(options_.startScene)) {
+            return Fail(kBadInput, "--start-scene " + options_.startScene + ": no scene of that name");
+        }
+        if (!SceneManager::IsRegistered(game_.managersScene)) {
+            return Fail(kBadInput, "The managers scene \"" + game_.managersScene + "\" is not registered");
+        }
+        if (options_.puzzle && !GameHooks::selectPuzzle()) {
+            return Fail(kBadInput, "--puzzle: the game has no puzzle catalogue yet");
+        }
+        // The sign-in answers first, as at a normal start; the flag outlives the
+        // session in case a late answer comes after it.
+        signedIn_ = std::make_shared<bool>(false);
+        std::weak_ptr<bool> flag = signedIn_;
+        GameHooks::StartSignIn([flag] {
+            if (auto answered = flag.lock()) *answered = true;
+        });
+        phase_ = Phase::SignIn;
+    }
+    CheckReads();
+    return !finished_;
+}
+
+bool GameSession::NeedFrame() {
+    if (frameLimit_ >= 0 && framesRun_ >= frameLimit_) {
+        if (!hasScript_ && phase_ == Phase::Script) {
+            Finish(kOk);
+            return false;
+        }
+        std::string where = frameLine_ ? " at line " + std::to_string(frameLine_->number) + ": " + frameLine_->text
+                                       : " before the game had started";
+        return Fail(kFrameLimit, "--max-frames " + std::to_string(frameLimit_) + " cut the run short" + where);
+    }
+    return true;
+}
+
+bool GameSession::BeginFrame() {
+    if (finished_) return false;
+    if (phase_ == Phase::SignIn) {
+        if (!*signedIn_) return NeedFrame();
+        // Make the managers and let them start for one frame.
+        SceneManager::LoadScene(game_.managersScene);
+        phase_ = Phase::Managers;
+        return NeedFrame();
+    }
+    if (phase_ == Phase::Managers) {
+        if (options_.puzzle && !GameHooks::selectPuzzle()(*options_.puzzle)) {
+            return Fail(kBadInput, "--puzzle " + std::to_string(*options_.puzzle) + ": there is no such puzzle");
+        }
+        SceneManager::LoadScene(options_.startScene);
+        phase_ = Phase::Script;
+        CheckReads();
+        if (finished_) return false;
+    }
+
+    if (!secondHalves_.empty()) {
+        PushSecondHalves();
+        return NeedFrame();
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return NeedFrame();
+    }
+    if (!hasScript_) return quitDone_ ? (Finish(kOk), false) : NeedFrame();
+
+    while (nextLine_ < script_.lines.size()) {
+        const ScriptLine& line = script_.lines[nextLine_++];
+        const ScriptAction& first = line.actions.front();
+        using Kind = ScriptAction::Kind;
+        if (first.kind == Kind::Screenshot || first.kind == Kind::Dump || first.kind == Kind::Expect) {
+            if (!Query(line, first)) return false;
+            continue;
+        }
+        if (quitDone_) {
+            Log::Warning("The app has quit; the script stops before line " + std::to_string(line.number) + ": " +
+                         line.text);
+            Finish(kOk);
+            return false;
+        }
+        frameLine_ = &line;
+        if (first.kind == Kind::WaitFrames || first.kind == Kind::WaitSeconds) {
+            long long frames = first.frames;
+            if (first.kind == Kind::WaitSeconds) {
+                // Whole frames until that much game time has passed (0.5 s at 1/60 s is 30).
+                frames = static_cast<long long>(std::ceil(first.seconds / options_.frameTime - 1e-6));
+            }
+            if (frames <= 0) continue;
+            waitFrames_ = frames - 1;
+            return NeedFrame();
+        }
+        if (!Input(line)) return false;
+        if (quitDone_) continue;  // "quit" ends the frames; queries after it still run
+        return NeedFrame();
+    }
+    Finish(kOk);
+    return false;
+}
+
+void GameSession::EndFrame(float deltaTime) {
+    ++framesRun_;
+    AudioDevice::Current().Update(deltaTime);
+    if (!quitDone_ && (engine_->quitRequested() || Device::Main().quitRequested())) Quit();
+    CheckReads();
+}
+
+void GameSession::CheckReads() {
+    if (finished_ || Resources::Main().failedReads() == 0) return;
+    Fail(kBadInput, "Resources could not be read (see the log)");
+}
+
+void GameSession::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    engine_->Quit();
+    KeyValueStore::Main().Save();
+}
+
+bool GameSession::Input(const ScriptLine& line) {
+    using Kind = ScriptAction::Kind;
+    // Resolve every point first, so a bad one feeds nothing.
+    std::vector<Vector2> points(line.actions.size());
+    for (std::size_t i = 0; i < line.actions.size(); ++i) {
+        const ScriptAction& action = line.actions[i];
+        if (action.kind == Kind::Down || action.kind == Kind::Move || action.kind == Kind::Up ||
+            action.kind == Kind::Tap || action.kind == Kind::Wheel) {
+            std::string why;
+            std::optional<Vector2> point = ResolvePoint(action.point, &why);
+            if (!point) return Fail(kBadInput, "line " + std::to_string(line.number) + ": " + line.text + ": " + why);
+            points[i] = *point;
+        }
+    }
+    for (std::size_t i = 0; i < line.actions.size(); ++i) {
+        const ScriptAction& action = line.actions[i];
+        Vector2 p = points[i];
+        switch (action.kind) {
+            case Kind::Down: Input::PushTouchDown(action.touch, p); break;
+            case Kind::Move: Input::PushTouchMove(action.touch, p); break;
+            case Kind::Up: Input::PushTouchUp(action.touch, p); break;
+            case Kind::Tap: {
+                Input::PushTouchDown(0, p);
+                ScriptAction up = action;
+                up.kind = Kind::Up;
+                up.touch = 0;
+                up.point = {ScriptPoint::Kind::Pixels, p.x, p.y, {}, 0, 0};
+                secondHalves_.push_back(up);
+                break;
+            }
+            case Kind::KeyDown:
+            case Kind::KeyPress: {
+                if (action.ctrl) Input::PushKeyDown(KeyCode::Ctrl);
+                if (auto key = ScriptKey(action.key)) Input::PushKeyDown(*key);
+                if (action.kind == Kind::KeyPress) {
+                    ScriptAction up = action;
+                    up.kind = Kind::KeyUp;
+                    secondHalves_.push_back(up);
+                }
+                break;
+            }
+            case Kind::KeyUp:
+                if (auto key = ScriptKey(action.key)) Input::PushKeyUp(*key);
+                if (action.ctrl) Input::PushKeyUp(KeyCode::Ctrl);
+                break;
+            case Kind::Wheel:
+                Input::PushMouseMove(p);
+                Input::PushWheel(static_cast<float>(action.notches));
+                break;
+            case Kind::Pause:
+                engine_->Pause(true);
+                KeyValueStore::Main().Save();
+                break;
+            case Kind::Resume: engine_->Pause(false); break;
+            case Kind::Quit: Quit(); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void GameSession::PushSecondHalves() {
+    for (const ScriptAction& action : secondHalves_) {
+        if (action.kind == ScriptAction::Kind::Up) {
+            Input::PushTouchUp(action.touch, {action.point.x, action.point.y});
+        } else {
+            if (auto key = ScriptKey(action.key)) Input::PushKeyUp(*key);
+            if (action.ctrl) Input::PushKeyUp(KeyCode::Ctrl);
+        }
+    }
+    secondHalves_.clear();
+}
+
+bool GameSession::Query(const ScriptLine& line, const ScriptAction& action) {
+    const std::string where = "line " + std::to_string(line.number) + ": " + line.text;
+    switch (action.kind) {
+        case ScriptAction::Kind::Dump: {
+            std::string text = Dump().Serialize();
+            if (action.name.empty()) {
+                out_ << text << std::endl;
+                return true;
+            }
+            std::ofstream file(action.name, std::ios::binary | std::ios::trunc);
+            file << text << '\n';
+            file.close();
+            if (!file) return Fail(kBadInput, where + ": cannot write " + action.name);
+            return true;
+        }
+        case ScriptAction::Kind::Expect: {
+            Json dump = Dump();
+            const Json* actual = dump.At(action.name);
+            if (ScriptExpect::Holds(actual, action.op, action.value)) return true;
+            return Fail(kExpectFailed, "Expect failed at " + where + "\n  expected: " + action.name + " " +
+                                           ScriptExpect::OpText(action.op) + " " + action.value.Serialize() +
+                                           "\n  actual:   " + ScriptExpect::Show(actual));
+        }
+        case ScriptAction::Kind::Screenshot: {
+            if (!screenshotHook_) {
+                if (!warnedScreenshot_) Log::Warning("Screenshots need the software renderer; none is taken");
+                warnedScreenshot_ = true;
+                return true;
+            }
+            std::filesystem::path folder = options_.screenshotDir;
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+            std::filesystem::path file = folder / (action.name + ".png");
+            if (!screenshotHook_(file)) Log::Error("Could not write the screenshot " + file.string());
+            return true;
+        }
+        default: return true;
+    }
+}
+
+std::optional<Vector2> GameSession::ResolvePoint(const ScriptPoint& point, std::string* why) {
+    switch (point.kind) {
+        case ScriptPoint::Kind::Pixels: return Vector2{point.x, point.y};
+        case ScriptPoint::Kind::Cell: {
+            const GameHooks::CellPoint& hook = GameHooks::cellPoint();
+            if (!hook) {
+                *why = "there is no board to find cells on yet";
+                return std::nullopt;
+            }
+            std::optional<Vector2> p = hook(point.cellX, point.cellY);
+            if (!p) *why = "no board is open, or it has no such cell";
+            return p;
+        }
+        case ScriptPoint::Kind::Object: {
+            GameObject* go = FindTopmost(point.object);
+            if (go == nullptr) {
+                *why = "no active object named \"" + point.object + "\"";
+                return std::nullopt;
+            }
+            if (RectTransform* rect = go->rectTransform()) return rect->ScreenRect().center();
+            Camera* camera = Camera::main();
+            if (camera == nullptr) {
+                *why = "\"" + point.object + "\" is not a UI element and no camera sees it";
+                return std::nullopt;
+            }
+            Vector3 screen = camera->WorldToScreenPoint(go->transform()->position());
+            return Vector2{screen.x, screen.y};
+        }
+    }
+    return std::nullopt;
+}
+
+Json GameSession::Dump() {
+    Engine& engine = Engine::Current();
+    Json dump = Json::MakeObject();
+    dump.Set("frame", Json(engine.frameCount()));
+    dump.Set("time", Json(engine.time()));
+    dump.Set("scene", SceneManager::ActiveSceneName());
+    Json popups = StateDump::Section("popups");
+    dump.Set("popups", popups.isNull() ? Json::MakeArray() : std::move(popups));
+    Json settings = StateDump::Section("settings");
+    dump.Set("settings", settings.isNull() ? Json::MakeObject() : std::move(settings));
+
+    Json store = Json::MakeObject();
+    for (const auto& [key, value] : KeyValueStore::Main().entries()) {
+        if (const int* n = std::get_if<int>(&value)) {
+            store.Set(key, *n);
+        } else {
+            store.Set(key, std::get<std::string>(value));
+        }
+    }
+    dump.Set("store", std::move(store));
+
+    Json log = Json::MakeArray();
+    for (const LogLine& line : Log::Lines()) {
+        Json entry = Json::MakeObject();
+        entry.Set("level", Log::LevelName(line.level));
+        entry.Set("text", line.text);
+        log.Push(std::move(entry));
+    }
+    dump.Set("log", std::move(log));
+
+    Json audio = StateDump::Section("audio");
+    dump.Set("audio", audio.isNull() ? DefaultAudio() : std::move(audio));
+    dump.Set("device", DeviceSection());
+    // "board" while a board exists, then whatever else the game registered.
+    for (const Json::Member& member : StateDump::Sections().AsObject()) {
+        if (dump.Find(member.first) == nullptr) dump.Set(member.first, member.second);
+    }
+    return dump;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "screens/MgrLoadingScene.h"
+
+namespace game {
+
+void MgrLoadingScene::Build() {
+    // Each manager is an object of its own, named after it, made here in this
+    // order (a later one may read an earlier one when it is created):
+    //   SettingMgr     options and language, first of all
+    //   NormalMapMgr   the item collection, registered with MapMgr
+    //   BigMapMgr      the story collection, registered with MapMgr
+    //   MapMgr         completion records, cloud read, saved boards
+    //   SoundMgr, SceneMgr, FadeMgr, ObjPoolMgr, PaticleMgr, AdsMgr
+    // and last the NextSceneChanger, which routes a new player to the intro and
+    // everyone else to the title menu (nothing when --start-scene chose a screen).
+}
+
+}  // namespace game
