@@ -67,6 +67,7 @@ class Scene:
         self.color = Image.new("RGBA", (HI, HI), bg + (255,))
         self.ink = np.zeros((p, p), dtype=np.uint8)
         self.conf = np.zeros((p, p), dtype=np.float32)
+        self.motif = "sparkle"  # what fills a small puzzle that would be empty
 
     # -- low level -------------------------------------------------------------------------
     def _apply(self, layer, ink, halo=False):

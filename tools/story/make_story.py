@@ -9,7 +9,7 @@
   assets/Xml/Intro.xml, assets/Textures/Intro/ the intro's pictures and texts
   docs/story/episode_<i>.png, docs/story/summary.md
 
-Every small puzzle is made non-empty, not completely filled, and solvable by line logic
+Every small puzzle is given at least as many filled cells as its side, is not completely filled, and solvable by line logic
 alone (hence unique) by flipping the fewest, least certain pixels.  Run from anywhere:
     /usr/bin/python3 tools/story/make_story.py
 The output is the same on every run.
@@ -47,8 +47,12 @@ def out(*parts):
     return path
 
 
-def motif(cell):
-    """A small sparkle for a square that would otherwise be empty."""
+def motif(cell, kind="sparkle"):
+    """A small sparkle (or a bird) for a square that would otherwise be empty."""
+    if kind == "bird":
+        if cell <= 5:
+            return [(0, 1), (2, 1), (4, 1), (1, 2), (3, 2)]
+        return [(1, 4), (4, 4), (7, 4), (2, 5), (3, 5), (5, 5), (6, 5)]
     c = cell // 2
     if cell <= 5:
         return [(c, c - 1), (c - 1, c), (c, c), (c + 1, c), (c, c + 1)]
@@ -56,7 +60,7 @@ def motif(cell):
             (c, c + 1), (c, c + 2), (c - 2, c - 2), (c + 2, c + 2), (c - 2, c + 2), (c + 2, c - 2)]
 
 
-def fix_pieces(ink, conf, cell, n):
+def fix_pieces(ink, conf, cell, n, kind="sparkle"):
     """Makes every square non-empty, not full, and line-solvable.  Returns flip count."""
     flips = 0
     for py in range(n):
@@ -64,8 +68,8 @@ def fix_pieces(ink, conf, cell, n):
             ys, xs = py * cell, px * cell
             block = ink[ys:ys + cell, xs:xs + cell]
             cost = conf[ys:ys + cell, xs:xs + cell]
-            if not block.any():
-                for x, y in motif(cell):
+            if block.sum() < cell:  # empty or nearly: no puzzle worth the name
+                for x, y in motif(cell, kind):
                     block[y, x] = 1
                     cost[y, x] = 1.0
             if block.all():
@@ -88,7 +92,7 @@ def draw_episode(i):
     s = Scene(p)
     scenes.EPISODES[i](s)
     before = s.ink.copy()
-    flips = fix_pieces(s.ink, s.conf, cell, n)
+    flips = fix_pieces(s.ink, s.conf, cell, n, s.motif)
     changed = int((before != s.ink).sum())
     return s, cell, n, flips, changed
 

@@ -120,6 +120,7 @@ E = {
 
 
 def ep01(s):  # spring: the little cafe on the hill opens
+    s.motif = "bird"
     sky(s, SKY_DAY)
     s.emoji(E["cloud"], 0.16, 0.13, 0.12, "solid", halo=False)
     s.emoji(E["cloud"], 0.82, 0.10, 0.10, "solid", halo=False)
@@ -132,6 +133,7 @@ def ep01(s):  # spring: the little cafe on the hill opens
 
 
 def ep02(s):  # a rainy visitor under the awning
+    s.motif = "bird"
     sky(s, SKY_RAIN, "diag:6")
     s.rect(0, 0.80, 1, 1, (150, 150, 150), "speckle:15")
     s.rect(0.52, 0.30, 1.0, 0.80, WALL, "outline")
@@ -194,9 +196,10 @@ def ep07(s):  # strawberry cake
 
 
 def ep08(s):  # herb pots by the door
+    s.motif = "bird"
     sky(s, SKY_DAY)
     s.emoji(E["butterfly"], 0.16, 0.12, 0.12, "solid")
-    s.rect(0.0, 0.20, 1.0, 0.82, WALL, "bricks")
+    s.rect(0.0, 0.20, 1.0, 0.82, WALL, "dots:3")
     s.rect(0.08, 0.26, 0.38, 0.82, WOOD, "solid")
     s.rect(0.50, 0.30, 0.92, 0.56, GLASS, "clear")
     window_bars(s, 0.50, 0.30, 0.92, 0.56)
@@ -237,8 +240,8 @@ def ep11(s):  # the wind chime and summer visitors
     window(s, 0.06, 0.06, 0.94, 0.42, (170, 220, 240))
     s.rect(0.06, 0.30, 0.94, 0.42, (80, 160, 210), "rows:2")
     s.emoji(E["chime"], 0.50, 0.19, 0.20, "solid")
-    s.emoji(E["grandma"], 0.22, 0.58, 0.26, "solid")
-    s.emoji(E["girl"], 0.78, 0.60, 0.24, "solid", flip=True)
+    s.emoji(E["grandma"], 0.22, 0.58, 0.26, "line:0.55")
+    s.emoji(E["girl"], 0.78, 0.60, 0.24, "line:0.55", flip=True)
     table(s, 0.50, 0.72, 0.5, 0.26)
     s.emoji(E["shaved_ice"], 0.36, 0.64, 0.15, "solid")
     s.emoji(E["shaved_ice"], 0.64, 0.64, 0.15, "solid")
@@ -254,6 +257,7 @@ def ep12(s):  # the fluffy sofa
 
 
 def ep13(s):  # falling leaves in front of the cafe
+    s.motif = "bird"
     sky(s, SKY_DUSK)
     s.emoji(E["tree"], 0.82, 0.40, 0.56, "solid")
     for x, y, e, r in ((0.10, 0.12, "maple", 20), (0.30, 0.08, "leaves", 0), (0.56, 0.16, "maple", -30),
@@ -284,8 +288,8 @@ def ep14(s):  # the harvest moon on the terrace
 def ep15(s):  # chestnuts, sweet potatoes and children
     interior(s, floor=0.70, paper_ink=None)
     counter(s, 0.52, 1.02)
-    s.emoji(E["child"], 0.20, 0.32, 0.28, "solid")
-    s.emoji(E["boy"], 0.50, 0.30, 0.28, "solid")
+    s.emoji(E["child"], 0.20, 0.32, 0.28, "line:0.55")
+    s.emoji(E["boy"], 0.50, 0.30, 0.28, "line:0.55")
     s.emoji(E_TAVI, 0.82, 0.30, 0.30, "line:0.55", flip=True)
     for x, e in ((0.16, "chestnut"), (0.38, "potato"), (0.62, "chestnut"), (0.84, "potato")):
         s.emoji(E[e], x, 0.74, 0.16, "solid")
@@ -347,6 +351,7 @@ def ep19(s):  # a winter gift: the flower pot
 
 
 def ep20(s):  # spring again: the two face each other
+    s.motif = "bird"
     sky(s, SKY_DAY)
     s.emoji(E["blossom"], 0.10, 0.10, 0.10, "solid")
     s.emoji(E["blossom"], 0.30, 0.06, 0.08, "solid")
