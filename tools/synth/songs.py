@@ -62,11 +62,11 @@ def lovely_waltz():
            [(83, 2), (79, 1)]]
 
     notes = []
-    notes += melody_notes(m_a1, 3, "music_box", 0.75, 0.15, 0)
-    notes += melody_notes(m_a2, 3, "music_box", 0.75, 0.15, 8)
+    notes += melody_notes(m_a1, 3, "music_box", 0.9, 0.15, 0)
+    notes += melody_notes(m_a2, 3, "music_box", 0.9, 0.15, 8)
     notes += melody_notes(m_b, 3, "flute", 0.8, 0.1, 16)
     notes += melody_notes([[(p - 12 if p else None, l) for p, l in bar] for bar in m_b], 3, "music_box", 0.35, -0.2, 16)
-    notes += melody_notes(m_a2, 3, "music_box", 0.75, 0.15, 24)
+    notes += melody_notes(m_a2, 3, "music_box", 0.9, 0.15, 24)
     notes += melody_notes(m_a2, 3, "flute", 0.35, -0.1, 24)
 
     for i, name in enumerate(chords):
@@ -74,12 +74,12 @@ def lovely_waltz():
         root, _ = parse_chord(name)
         # alternate root and fifth on repeated bass lines for a little motion
         bass_note = root if i % 2 == 0 else root + 7 - (12 if root + 7 > 52 else 0)
-        notes.append((beat, 1.2, bass_note, "bass", 0.85, 0.0))
+        notes.append((beat, 1.2, bass_note, "bass", 0.6, 0.0))
         for off in (1, 2):
             for n in voicing(name, 57, 69):
                 notes.append((beat + off, 0.45, n, "epiano", 0.42, -0.25))
         for n in voicing(name, 55, 67):
-            notes.append((beat, 3.0, n, "pad", 0.55, 0.3))
+            notes.append((beat, 3.0, n, "pad", 0.42, 0.3))
     return {"bpm": bpm, "beats": len(chords) * 3, "notes": notes, "reverb": 0.22, "seed": 11}
 
 
@@ -108,8 +108,8 @@ def english_garden():
         for k, idx in enumerate(pattern):
             notes.append((beat + k * 0.5, 0.9, ladder[idx], "pluck", 0.55 if k % 2 == 0 else 0.45,
                           -0.3 + 0.08 * idx))
-        notes.append((beat, 2.0, root, "bass", 0.7, 0.0))
-        notes.append((beat + 2, 2.0, root + 7 - (12 if root + 7 > 52 else 0), "bass", 0.55, 0.0))
+        notes.append((beat, 2.0, root, "bass", 0.5, 0.0))
+        notes.append((beat + 2, 2.0, root + 7 - (12 if root + 7 > 52 else 0), "bass", 0.4, 0.0))
         for n in voicing(name, 57, 69):
             notes.append((beat, 4.0, n, "pad", 0.45, 0.25))
     return {"bpm": bpm, "beats": len(chords) * 4, "notes": notes, "reverb": 0.28, "seed": 23}
@@ -127,7 +127,7 @@ def waiting_for_tomorrow():
             [(76, 2), (79, 1), (76, 1)], [(77, 2), (76, 1), (72, 1)], [(74, 2), (71, 2)], [(74, 3), (None, 1)],
             [(81, 2), (77, 2)], [(79, 2), (74, 2)], [(76, 2), (71, 1), (76, 1)], [(72, 4)],
             [(77, 1), (76, 1), (77, 1), (81, 1)], [(79, 2), (74, 2)], [(76, 4)], [(69, 4)]]
-    notes = melody_notes(tune, 4, "music_box", 0.7, 0.15)
+    notes = melody_notes(tune, 4, "music_box", 0.95, 0.15)
     notes += melody_notes(tune, 4, "epiano", 0.3, -0.15)
 
     for i, name in enumerate(chords):
@@ -137,9 +137,9 @@ def waiting_for_tomorrow():
         third, fifth = r + intervals[1], r + intervals[2]
         for k, n in enumerate([r, fifth, third + 12, fifth]):
             notes.append((beat + k, 1.6, n, "piano", 0.55 if k == 0 else 0.42, -0.2 + 0.1 * k))
-        notes.append((beat, 3.8, root, "bass", 0.6, 0.0))
+        notes.append((beat, 3.8, root, "bass", 0.45, 0.0))
         for n in voicing(name, 55, 67):
-            notes.append((beat, 4.0, n, "pad", 0.5, 0.3))
+            notes.append((beat, 4.0, n, "pad", 0.38, 0.3))
     return {"bpm": bpm, "beats": len(chords) * 4, "notes": notes, "reverb": 0.3, "seed": 37}
 
 
