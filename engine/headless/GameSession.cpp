@@ -314,7 +314,7 @@ bool GameSession::BeginFrame() {
             continue;
         }
         if (quitDone_) {
-            Log::Warning("The app has quit; the script stops before line " + std::to_string(line.number) + ": " +
+            Log::Warning("The app has quit: the script stops before line " + std::to_string(line.number) + ": " +
                          line.text);
             Finish(kOk);
             return false;
