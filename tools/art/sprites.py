@@ -812,3 +812,100 @@ def bg_complete(ctx, w, h):
             rounded_rect(ctx, -7, -3, 14, 6, 3)
         fill(ctx, colour)
         ctx.restore()
+
+
+# ---------------------------------------------------------------------------
+# Intro, tutorial, effects
+# ---------------------------------------------------------------------------
+
+for _state in ("normal", "pressed"):
+    def _skip(state):
+        def draw(ctx, w, h):
+            dy = button_body(ctx, w, h, state, 0.34 * h)
+            lip_h = max(4.0, h * 0.07)
+            for k in (-1, 1):
+                icons.next_(ctx, w / 2 + k * 0.09 * w, dy + (h - lip_h) / 2, 0.5 * h, C("white"))
+        return draw
+    SPRITES.append((f"btn_skip_{_state}", 160, 72, "intro and tutorial",
+                    f"intro skip button; a double chevron, no text ({_state})", _skip(_state)))
+
+
+def leaf(colour, vein):
+    def draw(ctx, w, h):
+        ctx.save()
+        ctx.translate(w / 2, h / 2)
+        ctx.rotate(-0.5)
+        ctx.move_to(0, -0.45 * h)
+        ctx.curve_to(0.42 * w, -0.2 * h, 0.3 * w, 0.3 * h, 0, 0.45 * h)
+        ctx.curve_to(-0.3 * w, 0.3 * h, -0.42 * w, -0.2 * h, 0, -0.45 * h)
+        ctx.close_path()
+        fill(ctx, C(colour))
+        ctx.move_to(0, -0.35 * h)
+        ctx.line_to(0, 0.5 * h)
+        stroke(ctx, C(vein), 2.2)
+        ctx.restore()
+    return draw
+
+
+SPRITES.append(("leaf_a", 36, 44, "intro and tutorial", "falling leaf particle of the intro (sage)", leaf("sage", "sage_dark")))
+SPRITES.append(("leaf_b", 36, 44, "intro and tutorial", "falling leaf particle of the intro (caramel)", leaf("caramel", "mocha")))
+
+
+@sprite("scroll_hint", 96, 96, "intro and tutorial", "prompt asking the player to scroll down")
+def scroll_hint(ctx, w, h):
+    circle(ctx, w / 2, h / 2, w / 2 - 2)
+    fill(ctx, C("foam", 0.92))
+    circle(ctx, w / 2, h / 2, w / 2 - 4)
+    stroke(ctx, C("rose"), 4)
+    for k, a in ((-0.12, 0.55), (0.1, 1.0)):
+        ctx.move_to(w * 0.3, h * (0.4 + k))
+        ctx.line_to(w * 0.5, h * (0.58 + k))
+        ctx.line_to(w * 0.7, h * (0.4 + k))
+        stroke(ctx, C("berry", a), 8)
+
+
+@sprite("note_mark", 64, 64, "intro and tutorial", "music note shown by the intro's note animation")
+def note_mark(ctx, w, h):
+    icons.note(ctx, w / 2 + 2, h / 2 + 3, w, C("cocoa", 0.2))
+    icons.note(ctx, w / 2, h / 2, w, C("berry"))
+
+
+@sprite("hand_pointer", 96, 96, "intro and tutorial", "tutorial finger showing where to touch; the fingertip is at (33, 6)")
+def hand_pointer(ctx, w, h):
+    def shape(dy):
+        ctx.new_path()
+        rounded_rect(ctx, 22, 6 + dy, 22, 60, 11)
+        rounded_rect(ctx, 18, 42 + dy, 62, 48, 20)
+
+    shape(5)
+    fill(ctx, C("cocoa", 0.18))
+    # outline trick: a wide stroke under the fill leaves one clean outer line around the union
+    shape(0)
+    stroke(ctx, C("cocoa"), 7)
+    shape(0)
+    fill(ctx, C("foam"))
+    for x in (50, 64):
+        ctx.move_to(x, 44)
+        ctx.line_to(x, 58)
+        stroke(ctx, C("cocoa", 0.55), 3)
+    circle(ctx, 33, 14, 5)
+    fill(ctx, C("rose", 0.5))
+
+
+@sprite("particle_heart", 32, 30, "effects", "one heart of the heart effect over a newly solved puzzle")
+def particle_heart(ctx, w, h):
+    heart_path(ctx, w / 2, h / 2, 14)
+    fill(ctx, C("heart"))
+
+
+@sprite("particle_sparkle", 32, 32, "effects", "four-point sparkle for small effects")
+def particle_sparkle(ctx, w, h):
+    star_path(ctx, w / 2, h / 2, w / 2 - 1, w * 0.12, 4, 0)
+    fill(ctx, C("caramel"))
+
+
+@sprite("loading_cup", 120, 120, "effects", "start-up loading picture: a steaming cup (animate the steam by alpha)")
+def loading_cup(ctx, w, h):
+    circle(ctx, w / 2, h / 2, w / 2 - 2)
+    fill(ctx, C("latte"))
+    icons.cup(ctx, w / 2 + 2, h / 2 + 6, 0.72 * w, C("berry"))
