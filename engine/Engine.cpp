@@ -285,24 +285,33 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::RunDestroyHooks(GameObject* object) {
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
-        Component* c = object->components_[i].get();
-        sequences_->StopAllOf(c);
-        if (c->enabledNotified_) {
-            c->enabledNotified_ = false;
-            c->OnDisable();
+    // OnDisable over the whole subtree first, then OnDestroy over it.
+    std::function<void(GameObject*)> disable = [&](GameObject* go) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            sequences_->StopAllOf(c);
+            if (c->enabledNotified_) {
+                c->enabledNotified_ = false;
+                c->OnDisable();
+            }
         }
-    }
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
-        Component* c = object->components_[i].get();
-        if (c->awoken_ && !c->destroyed_) {
+        std::vector<Transform*> children = go->transform()->children();
+        for (Transform* child : children) disable(child->gameObject());
+    };
+    std::function<void(GameObject*)> destroy = [&](GameObject* go) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
             c->destroyed_ = true;
-            c->OnDestroy();
         }
-        c->destroyed_ = true;
-    }
-    std::vector<Transform*> children = object->transform()->children();
-    for (Transform* child : children) RunDestroyHooks(child->gameObject());
+        std::vector<Transform*> children = go->transform()->children();
+        for (Transform* child : children) destroy(child->gameObject());
+    };
+    disable(object);
+    destroy(object);
 }
 
 void Engine::Detach(GameObject* object) {
