@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +93,17 @@ Decoded Decode(const fs::path& path) {
     return d;
 }
 
+// Each clip is decoded once for all the checks below.
+const Decoded& Clip(const ClipSpec& spec) {
+    static std::map<std::string, Decoded> cache;
+    const std::string key = spec.folder + "/" + spec.name;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        it = cache.emplace(key, Decode(kSounds / spec.folder / (spec.name + ".ogg"))).first;
+    }
+    return it->second;
+}
+
 double Db(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-12)); }
 
 double Rms(const std::vector<float>& x) {
@@ -136,7 +148,7 @@ TEST_P(ClipTest, DecodesAtRateLengthAndLevel) {
     const ClipSpec& spec = GetParam();
     const fs::path path = kSounds / spec.folder / (spec.name + ".ogg");
     ASSERT_TRUE(fs::exists(path)) << path;
-    const Decoded d = Decode(path);
+    const Decoded& d = Clip(spec);
     ASSERT_TRUE(d.ok) << "does not decode: " << path;
     EXPECT_EQ(d.rate, 44100);
     EXPECT_GE(d.Seconds(), spec.minSeconds);
@@ -180,7 +192,7 @@ TEST(Clips, MusicLoopsJoinWithoutAClick) {
         if (spec.folder != "Bgm") {
             continue;
         }
-        const Decoded d = Decode(kSounds / spec.folder / (spec.name + ".ogg"));
+        const Decoded& d = Clip(spec);
         ASSERT_TRUE(d.ok) << spec.name;
         for (const auto& ch : d.samples) {
             std::vector<float> steps(ch.size() - 1);
@@ -207,7 +219,7 @@ TEST(Clips, EffectsShareOneLoudnessAndStartAndEndQuietly) {
         if (spec.folder != "Efx") {
             continue;
         }
-        const Decoded d = Decode(kSounds / spec.folder / (spec.name + ".ogg"));
+        const Decoded& d = Clip(spec);
         ASSERT_TRUE(d.ok) << spec.name;
         levels.emplace_back(spec.name, Db(LoudestWindowRms(d.mono, d.rate)));
         // no click when a channel starts or stops the effect
