@@ -100,7 +100,7 @@ def wide_button(state, face=None, lip=None):
 
 for _state in ("normal", "pressed", "inactive"):
     SPRITES.append((f"btn_wide_{_state}", 280, 88, "text buttons",
-                    f"button for a text label, e.g. pop-up answers ({_state})", wide_button(_state)))
+                    f"button for a text label, e.g. pop-up answers; 9-slice border 32 ({_state})", wide_button(_state)))
 
 
 def light_button(state):
@@ -122,7 +122,7 @@ def light_button(state):
 
 for _state in ("normal", "pressed"):
     SPRITES.append((f"btn_wide_light_{_state}", 280, 88, "text buttons",
-                    f"secondary text button, cocoa text on foam ({_state})", light_button(_state)))
+                    f"secondary text button, cocoa text on foam; 9-slice border 32 ({_state})", light_button(_state)))
 
 
 def main_button(state):
@@ -365,11 +365,11 @@ def panel(header):
     return draw
 
 
-SPRITES.append(("popup_panel", 500, 640, "pop-ups", "large pop-up (settings); rose header band for its title text",
+SPRITES.append(("popup_panel", 500, 640, "pop-ups", "large pop-up (settings); rose header band (88 high) for its title text; 9-slice top 110, sides and bottom 48",
                 panel(True)))
 SPRITES.append(("popup_panel_small", 500, 360, "pop-ups",
-                "small pop-up (back, fail, exit, review); rose header band for its title", panel(True)))
-SPRITES.append(("popup_panel_plain", 500, 360, "pop-ups", "small pop-up without header (toasts, notices)",
+                "small pop-up (back, fail, exit, review); rose header band (88 high) for its title; 9-slice top 110, sides and bottom 48", panel(True)))
+SPRITES.append(("popup_panel_plain", 500, 360, "pop-ups", "small pop-up without header (toasts, notices); 9-slice border 48",
                 panel(False)))
 
 
