@@ -62,6 +62,42 @@ std::vector<Camera*> CamerasByDepth() {
 
 }  // namespace
 
+std::array<Vector2, 4> DrawList::ScreenQuad(const DrawItem& item) {
+    std::array<Vector2, 4> quad{};
+    if (item.kind == DrawItem::Kind::Sprite) {
+        auto* s = dynamic_cast<SpriteRenderer*>(item.component);
+        if (s == nullptr || !s->sprite || item.camera == nullptr) return quad;
+        Vector2 size = s->sprite->worldSize();
+        Vector2 lo = Vector2{-s->sprite->pivot.x * size.x, -s->sprite->pivot.y * size.y};
+        const Vector2 local[4] = {lo, {lo.x, lo.y + size.y}, {lo.x + size.x, lo.y + size.y}, {lo.x + size.x, lo.y}};
+        for (int i = 0; i < 4; ++i) {
+            Vector3 w = s->transform()->TransformPoint({local[i].x, local[i].y, 0.0f});
+            quad[static_cast<std::size_t>(i)] = item.camera->WorldToScreenPoint(w).xy();
+        }
+        return quad;
+    }
+    RectTransform* rt = item.component != nullptr ? item.component->gameObject()->rectTransform() : nullptr;
+    if (rt == nullptr) return quad;
+    auto corners = rt->GetWorldCorners();
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad[i] = item.canvas != nullptr ? item.canvas->WorldToScreen(corners[i]) : corners[i].xy();
+    }
+    return quad;
+}
+
+DrawList::ScreenLine DrawList::ScreenLinePoints(const DrawItem& item) {
+    ScreenLine out;
+    auto* line = dynamic_cast<LineRenderer*>(item.component);
+    if (line == nullptr || item.camera == nullptr) return out;
+    for (int i = 0; i < line->positionCount(); ++i) {
+        out.points.push_back(item.camera->WorldToScreenPoint(line->WorldPosition(i)).xy());
+    }
+    float perUnit = 1.0f / item.camera->unitsPerPixel();
+    out.startWidth = line->startWidth * perUnit;
+    out.endWidth = line->endWidth * perUnit;
+    return out;
+}
+
 std::vector<DrawItem> DrawList::Build() {
     std::vector<DrawItem> out;
     std::vector<Canvas*> canvases = RootCanvases();

@@ -4,10 +4,12 @@
 // sorting order (a canvas's elements in hierarchy order); then overlay canvases
 // by sorting order. Only active, enabled things are listed.
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/Rect.h"
+#include "engine/Vector2.h"
 
 namespace engine {
 
@@ -29,6 +31,17 @@ public:
     [[nodiscard]] static std::vector<DrawItem> Build();
     // The UI elements of every canvas in draw order (used by the event system's raycasts).
     [[nodiscard]] static std::vector<DrawItem> BuildUI();
+
+    // Where an Image, Text or sprite lands on the screen, in pixels: bottom-left,
+    // top-left, top-right, bottom-right (rotation included).
+    [[nodiscard]] static std::array<Vector2, 4> ScreenQuad(const DrawItem& item);
+    // A line's points on the screen and its widths in pixels.
+    struct ScreenLine {
+        std::vector<Vector2> points;
+        float startWidth = 0.0f;
+        float endWidth = 0.0f;
+    };
+    [[nodiscard]] static ScreenLine ScreenLinePoints(const DrawItem& item);
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/CanvasScaler.h"
+#include "engine/DrawList.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
@@ -156,6 +159,32 @@ TEST_F(RenderModel, AVideoPlaysItsFramesAndReportsItsEnd) {
     engine.Frame(kFrame);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(video->isPlaying());
+}
+
+TEST_F(RenderModel, WorldThingsAreListedPerCameraWithTheirScreenPlaces) {
+    GameObject* camGo = GameObject::Create("cam");
+    camGo->transform()->SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>();
+    GameObject* go = GameObject::Create("sprite");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(Texture2D::Create(100, 50), Rect(0, 0, 100, 50), {0.5f, 0.5f}, 1.0f);
+    sr->sortingOrder = 2;
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-288, 0, 0}, {288, 0, 0}});
+    line->startWidth = line->endWidth = 2;
+
+    auto items = DrawList::Build();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, DrawItem::Kind::ClearCamera);
+    EXPECT_EQ(items[1].kind, DrawItem::Kind::Line) << "lower sorting order first";
+    EXPECT_EQ(items[2].kind, DrawItem::Kind::Sprite);
+    auto quad = DrawList::ScreenQuad(items[2]);
+    EXPECT_NEAR(quad[0].x, 540 - 50 * 1.875f, 1e-2);
+    EXPECT_NEAR(quad[2].y, 960 + 25 * 1.875f, 1e-2);
+    auto pts = DrawList::ScreenLinePoints(items[1]);
+    ASSERT_EQ(pts.points.size(), 2u);
+    EXPECT_NEAR(pts.points[1].x, 1080, 1e-2);
+    EXPECT_NEAR(pts.startWidth, 3.75f, 1e-4);
 }
 
 }  // namespace
