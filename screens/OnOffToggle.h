@@ -1,0 +1,68 @@
+#pragma once
+// A sliding on/off switch: a knob that glides between two local x positions at
+// 300 units per second, can be dimmed and disabled, and reports each change of
+// state through OnChange. Its owner places it with Init before first use; the
+// player's tap is bound to Toggle in the scene.
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Task.h"
+
+namespace engine {
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class OnOffToggle : public engine::Component {
+public:
+    static constexpr float moveSpeed = 300.0f;  // local units per second
+    static constexpr float INTERACTABLE_ALPHA = 1.0f;
+    static constexpr float NON_INTERACTABLE_ALPHA = 0.4f;
+
+    // The knob's local x for on and for off, on opposite sides of 0; set in the scene.
+    float onXPos = 30.0f;
+    float offXPos = -30.0f;
+    // The knob; set in the scene.
+    engine::Transform* _target = nullptr;
+    // Raised with the new state when the player or a caller changes it.
+    engine::Event<bool> OnChange;
+
+    // Sets the state and puts the knob in place at once: no event, no sound, no
+    // interactability check.
+    void Init(bool isOn);
+    // The player's tap: flips the state, glides, raises OnChange, plays "on_off_slide".
+    void Toggle();
+    // From code: the glide and the event, no sound. Nothing when disabled or unchanged.
+    void SetIsOn(bool isOn);
+    // Enables or disables the switch and dims its images to 0.4 when disabled.
+    void SetInteractable(bool interactable);
+    // Puts the knob at the current state's position at once and ends the glide.
+    void OnEndMove();
+
+    [[nodiscard]] bool IsOn() const { return _isOn; }
+    [[nodiscard]] bool IsMoving() const { return _isMoving; }
+    [[nodiscard]] bool IsInteractable() const { return isInteractable; }
+    [[nodiscard]] float KnobX() const;
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ChangeState(bool isOn);
+    engine::Task Move();
+    void SetKnobX(float x);
+    [[nodiscard]] float StateXPos() const { return _isOn ? onXPos : offXPos; }
+
+    float _destXPos = 0.0f;
+    bool _isOn = false;
+    bool _isMoving = false;
+    bool isInteractable = true;
+    bool _imagesCollected = false;
+    std::vector<engine::Image*> _childImages;
+};
+
+}  // namespace game
