@@ -1,0 +1,439 @@
+#include "engine/headless/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LineRenderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Texture2D.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    Color32 b = Color32::From(c);
+    return {b.r, b.g, b.b, b.a};
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+int Snap(float v) { return static_cast<int>(std::lround(v)); }
+
+// A point of the unit square's border seen from its centre at `degrees`
+// (0 right, counter-clockwise), in 0..1 coordinates.
+Vector2 SquareBorder(float degrees) {
+    float rad = degrees * Mathf::Deg2Rad;
+    float c = std::cos(rad), s = std::sin(rad);
+    float m = std::max(std::fabs(c), std::fabs(s));
+    return {0.5f + 0.5f * c / m, 0.5f + 0.5f * s / m};
+}
+
+// The part of the element's rectangle an image covers, in 0..1 coordinates of
+// the rectangle (y up): the whole of it, a strip, or a pie from the centre.
+std::vector<Vector2> FillShape(const Image& image) {
+    const std::vector<Vector2> whole{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    if (image.type != Image::Type::Filled) return whole;
+    float a = Mathf::Clamp01(image.fillAmount);
+    if (a <= 0.0f) return {};
+    if (a >= 1.0f) return whole;
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal: {
+            float x0 = image.fillOrigin == 1 ? 1.0f - a : 0.0f;
+            return {{x0, 0}, {x0, 1}, {x0 + a, 1}, {x0 + a, 0}};
+        }
+        case Image::FillMethod::Vertical: {
+            float y0 = image.fillOrigin == 1 ? 1.0f - a : 0.0f;
+            return {{0, y0}, {0, y0 + a}, {1, y0 + a}, {1, y0}};
+        }
+        case Image::FillMethod::Radial360: {
+            static constexpr float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+            float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
+            float dir = image.fillClockwise ? -1.0f : 1.0f;
+            float sweep = a * 360.0f;
+            std::vector<float> offsets{0.0f};
+            for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+                float off = std::fmod((corner - start) * dir + 720.0f, 360.0f);
+                if (off > 0.0f && off < sweep) offsets.push_back(off);
+            }
+            std::sort(offsets.begin(), offsets.end());
+            offsets.push_back(sweep);
+            std::vector<Vector2> pie{{0.5f, 0.5f}};
+            for (float off : offsets) pie.push_back(SquareBorder(start + dir * off));
+            return pie;
+        }
+    }
+    return whole;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Renderer::~Renderer() {
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : texts_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
+}
+
+SDL_FPoint Renderer::ToTarget(Vector2 screen) const {
+    return {screen.x, static_cast<float>(screenHeight_) - screen.y};
+}
+
+void Renderer::DrawFrame() {
+    Engine& engine = Engine::Current();
+    Draw(DrawList::Build(), engine.screenWidth(), engine.screenHeight());
+}
+
+void Renderer::Draw(const std::vector<DrawItem>& items, int /*screenWidth*/, int screenHeight) {
+    screenHeight_ = screenHeight;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    for (const DrawItem& item : items) {
+        if (item.clip && (item.clip->width <= 0.0f || item.clip->height <= 0.0f)) continue;
+        SetClip(item.clip);
+        switch (item.kind) {
+            case DrawItem::Kind::ClearCamera: {
+                auto* cam = static_cast<Camera*>(item.component);
+                SDL_Color c = ToSdl(cam->backgroundColor);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                Rect r = cam->pixelRect();
+                SDL_Rect rect{Snap(r.x), Snap(screenHeight_ - r.yMax()), Snap(r.xMax()) - Snap(r.x),
+                              Snap(screenHeight_ - r.y) - Snap(screenHeight_ - r.yMax())};
+                SDL_RenderFillRect(renderer_, &rect);
+                break;
+            }
+            case DrawItem::Kind::Image: DrawImage(item); break;
+            case DrawItem::Kind::Text: DrawText(item); break;
+            case DrawItem::Kind::Sprite: DrawSprite(item); break;
+            case DrawItem::Kind::Line: DrawLine(item); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    Sweep();
+}
+
+void Renderer::DrawUnsafeArea(const Rect& safe, int screenWidth, int screenHeight) {
+    screenHeight_ = screenHeight;
+    int x0 = std::clamp(Snap(safe.x), 0, screenWidth), x1 = std::clamp(Snap(safe.xMax()), x0, screenWidth);
+    int top = std::clamp(Snap(screenHeight - safe.yMax()), 0, screenHeight);
+    int bottom = std::clamp(Snap(screenHeight - safe.y), top, screenHeight);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Rect bands[] = {{0, 0, screenWidth, top},
+                              {0, bottom, screenWidth, screenHeight - bottom},
+                              {0, top, x0, bottom - top},
+                              {x1, top, screenWidth - x1, bottom - top}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+    }
+}
+
+void Renderer::SetClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        if (clipSet_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipSet_ = false;
+        return;
+    }
+    int x0 = Snap(clip->x), x1 = Snap(clip->xMax());
+    int y0 = Snap(screenHeight_ - clip->yMax()), y1 = Snap(screenHeight_ - clip->y);
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clipSet_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) return;
+    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = r;
+    clipSet_ = true;
+}
+
+SDL_Texture* Renderer::Upload(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+    TextureEntry& entry = textures_[texture.get()];
+    // An entry whose texture died and whose address was reused starts over.
+    if (entry.texture != nullptr && entry.owner.lock() != texture) {
+        SDL_DestroyTexture(entry.texture);
+        entry = TextureEntry{};
+    }
+    if (entry.texture == nullptr) {
+        entry.owner = texture;
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          texture->width(), texture->height());
+        if (entry.texture == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.version = texture->uploadVersion() + 1;  // forces the first upload
+    }
+    SDL_SetTextureScaleMode(entry.texture,
+                            texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (entry.version != texture->uploadVersion()) {
+        // Texture rows go up from the bottom; the renderer's go down from the top.
+        int w = texture->width(), h = texture->height();
+        uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        const auto& src = texture->pixels32();
+        for (int y = 0; y < h; ++y) {
+            const Color32* row = &src[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w)];
+            std::uint32_t* out = &uploadBuffer_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+            for (int x = 0; x < w; ++x) {
+                const Color32& p = row[x];
+                out[x] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+            }
+        }
+        SDL_UpdateTexture(entry.texture, nullptr, uploadBuffer_.data(), w * 4);
+        entry.version = texture->uploadVersion();
+        ++textureUploads_;
+    }
+    return entry.texture;
+}
+
+void Renderer::Sweep() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.life.expired()) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Renderer::DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* texture) {
+    if (corners.size() != 4) return false;
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const Corner& c : corners) {
+        if (!SameColor(c.color, corners[0].color)) return false;
+        left = std::min(left, c.position.x);
+        right = std::max(right, c.position.x);
+        top = std::min(top, c.position.y);
+        bottom = std::max(bottom, c.position.y);
+    }
+    // Each corner on a different corner of the box, and the texture laid the same way round.
+    const Corner* topLeft = nullptr;
+    const Corner* bottomRight = nullptr;
+    int seen = 0;
+    for (const Corner& c : corners) {
+        bool l = Near(c.position.x, left), r = Near(c.position.x, right);
+        bool t = Near(c.position.y, top), b = Near(c.position.y, bottom);
+        if ((l == r) || (t == b)) return false;
+        seen |= (l ? 1 : 2) << (t ? 0 : 2);
+        if (l && t) topLeft = &c;
+        if (r && b) bottomRight = &c;
+    }
+    if (seen != (1 | 2 | 4 | 8) || topLeft == nullptr || bottomRight == nullptr) return false;
+    for (const Corner& c : corners) {
+        float u = Near(c.position.x, left) ? topLeft->uv.x : bottomRight->uv.x;
+        float v = Near(c.position.y, top) ? topLeft->uv.y : bottomRight->uv.y;
+        if (!Near(c.uv.x, u) || !Near(c.uv.y, v)) return false;
+    }
+    if (texture != nullptr && (topLeft->uv.x > bottomRight->uv.x || topLeft->uv.y > bottomRight->uv.y)) return false;
+
+    SDL_Rect dst{Snap(left), Snap(top), Snap(right) - Snap(left), Snap(bottom) - Snap(top)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    SDL_Color color = corners[0].color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    int sx0 = Snap(topLeft->uv.x * static_cast<float>(tw)), sx1 = Snap(bottomRight->uv.x * static_cast<float>(tw));
+    int sy0 = Snap(topLeft->uv.y * static_cast<float>(th)), sy1 = Snap(bottomRight->uv.y * static_cast<float>(th));
+    SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    return true;
+}
+
+void Renderer::DrawPolygon(const std::vector<Corner>& corners, SDL_Texture* texture) {
+    if (corners.size() < 3) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(corners.size());
+    for (const Corner& c : corners) vertices.push_back({c.position, c.color, c.uv});
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer::DrawImage(const DrawItem& item) {
+    auto* image = static_cast<Image*>(item.component);
+    RectTransform* rt = image->rectTransform();
+    Canvas* canvas = item.canvas;
+    if (rt == nullptr || canvas == nullptr) return;
+    Color color = image->drawColor();
+    if (color.a <= 0.0f) return;
+    Rect r = rt->rect();
+    const std::shared_ptr<Sprite>& sprite = image->activeSprite();
+    SDL_Texture* texture = nullptr;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;  // v0 is the sprite's top row
+    if (sprite && sprite->texture) {
+        texture = Upload(sprite->texture);
+        auto tw = static_cast<float>(sprite->texture->width());
+        auto th = static_cast<float>(sprite->texture->height());
+        u0 = sprite->rect.x / tw;
+        u1 = sprite->rect.xMax() / tw;
+        v0 = (th - sprite->rect.yMax()) / th;
+        v1 = (th - sprite->rect.y) / th;
+        if (image->preserveAspect && sprite->rect.height > 0.0f && r.height > 0.0f && r.width > 0.0f) {
+            float spriteAspect = sprite->rect.width / sprite->rect.height;
+            if (spriteAspect > r.width / r.height) {
+                float h = r.width / spriteAspect;
+                r.y += (r.height - h) * rt->pivot().y;
+                r.height = h;
+            } else {
+                float w = r.height * spriteAspect;
+                r.x += (r.width - w) * rt->pivot().x;
+                r.width = w;
+            }
+        }
+    }
+    std::vector<Vector2> shape = FillShape(*image);
+    if (shape.empty()) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<Corner> corners;
+    corners.reserve(shape.size());
+    for (Vector2 n : shape) {
+        Vector3 local{r.x + n.x * r.width, r.y + n.y * r.height, 0.0f};
+        Vector2 screen = canvas->WorldToScreen(rt->TransformPoint(local));
+        corners.push_back({ToTarget(screen), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
+    }
+    if (!DrawAxisAligned(corners, texture)) DrawPolygon(corners, texture);
+}
+
+void Renderer::DrawSprite(const DrawItem& item) {
+    auto* renderer = static_cast<SpriteRenderer*>(item.component);
+    Camera* cam = item.camera;
+    const std::shared_ptr<Sprite>& sprite = renderer->sprite;
+    if (cam == nullptr || !sprite || !sprite->texture || renderer->color.a <= 0.0f) return;
+    SDL_Texture* texture = Upload(sprite->texture);
+    if (texture == nullptr) return;
+    auto tw = static_cast<float>(sprite->texture->width());
+    auto th = static_cast<float>(sprite->texture->height());
+    float u0 = sprite->rect.x / tw, u1 = sprite->rect.xMax() / tw;
+    float v0 = (th - sprite->rect.yMax()) / th, v1 = (th - sprite->rect.y) / th;
+    Vector2 size = sprite->worldSize();
+    Vector2 lo = -(sprite->pivot * size);
+    SDL_Color c = ToSdl(renderer->color);
+    std::vector<Corner> corners;
+    for (Vector2 n : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
+        Vector3 local{lo.x + n.x * size.x, lo.y + n.y * size.y, 0.0f};
+        Vector2 screen = cam->WorldToScreenPoint(renderer->transform()->TransformPoint(local)).xy();
+        corners.push_back({ToTarget(screen), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
+    }
+    if (!DrawAxisAligned(corners, texture)) DrawPolygon(corners, texture);
+}
+
+void Renderer::DrawLine(const DrawItem& item) {
+    auto* line = static_cast<LineRenderer*>(item.component);
+    Camera* cam = item.camera;
+    int n = line->positionCount();
+    if (cam == nullptr || n < 2) return;
+    float pixelsPerUnit = 1.0f / cam->unitsPerPixel();
+    std::vector<Vector2> points;
+    std::vector<float> along{0.0f};
+    for (int i = 0; i < n; ++i) {
+        points.push_back(cam->WorldToScreenPoint(line->WorldPosition(i)).xy());
+        if (i > 0) along.push_back(along.back() + Vector2::Distance(points[i - 1], points[i]));
+    }
+    float total = along.back();
+    if (total <= 0.0f) return;
+    for (int i = 0; i + 1 < n; ++i) {
+        Vector2 a = points[static_cast<std::size_t>(i)], b = points[static_cast<std::size_t>(i) + 1];
+        Vector2 dir = (b - a).normalized();
+        if (dir == Vector2{}) continue;
+        Vector2 normal{-dir.y, dir.x};
+        float t0 = along[static_cast<std::size_t>(i)] / total, t1 = along[static_cast<std::size_t>(i) + 1] / total;
+        float w0 = Mathf::LerpUnclamped(line->startWidth, line->endWidth, t0) * pixelsPerUnit * 0.5f;
+        float w1 = Mathf::LerpUnclamped(line->startWidth, line->endWidth, t1) * pixelsPerUnit * 0.5f;
+        SDL_Color c0 = ToSdl(line->colorGradient.Evaluate(t0));
+        SDL_Color c1 = ToSdl(line->colorGradient.Evaluate(t1));
+        std::vector<Corner> corners{{ToTarget(a + normal * w0), {0, 0}, c0},
+                                    {ToTarget(b + normal * w1), {0, 0}, c1},
+                                    {ToTarget(b - normal * w1), {0, 0}, c1},
+                                    {ToTarget(a - normal * w0), {0, 0}, c0}};
+        if (!DrawAxisAligned(corners, nullptr)) DrawPolygon(corners, nullptr);
+    }
+}
+
+Renderer::TextEntry* Renderer::TextPicture(const Text& text, const TextLayout& layout) {
+    TextEntry& entry = texts_[&text];
+    std::shared_ptr<const int> life = text.LifeToken().lock();
+    bool same = entry.life.lock() == life;
+    if (same && entry.layout == layout) return &entry;
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    entry = TextEntry{};
+    entry.life = life;
+    entry.layout = layout;
+    if (SDL_Surface* surface = text_.Render(layout)) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    return &entry;
+}
+
+void Renderer::DrawText(const DrawItem& item) {
+    auto* text = static_cast<Text*>(item.component);
+    RectTransform* rt = text->rectTransform();
+    Canvas* canvas = item.canvas;
+    Color color = text->drawColor();
+    if (rt == nullptr || canvas == nullptr || color.a <= 0.0f || text->text().empty()) return;
+    // Screen pixels per canvas unit where the text stands, so glyphs are made at the size they show.
+    Vector2 origin = canvas->WorldToScreen(rt->TransformPoint({0, 0, 0}));
+    float scale = Vector2::Distance(canvas->WorldToScreen(rt->TransformPoint({1, 0, 0})), origin);
+    if (scale <= 0.0f) return;
+    Rect r = rt->rect();
+    int anchor = static_cast<int>(text->alignment());
+    TextLayout layout;
+    layout.text = text->text();
+    layout.pixelSize = std::max(1, Snap(static_cast<float>(text->fontSize()) * scale));
+    layout.face = text->face();
+    layout.bold = text->bold();
+    layout.wrapWidth = text->wrap() ? std::max(1, Snap(r.width * scale)) : 0;
+    layout.align = anchor % 3;
+    layout.lineSpacing = text->lineSpacing();
+    TextEntry* entry = TextPicture(*text, layout);
+    if (entry->texture == nullptr) return;
+
+    Rect box = rt->ScreenRect();
+    float x = layout.align == 0   ? box.x
+              : layout.align == 2 ? box.xMax() - static_cast<float>(entry->width)
+                                  : box.center().x - static_cast<float>(entry->width) * 0.5f;
+    int row = anchor / 3;  // 0 upper, 1 middle, 2 lower
+    float top = row == 0   ? box.yMax()
+                : row == 2 ? box.y + static_cast<float>(entry->height)
+                           : box.center().y + static_cast<float>(entry->height) * 0.5f;
+    SDL_Rect dst{Snap(x), Snap(static_cast<float>(screenHeight_) - top), entry->width, entry->height};
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->texture, c.a);
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// Draws what the engine shows onto an SDL renderer, in the order of the draw
+// list: each camera clears its rectangle, then its sprites, lines and canvases,
+// then the overlay canvases. The window hands it the window's renderer; a
+// screenshot hands it a software renderer on a surface, which needs no display.
+// With the software renderer both give the same pixels.
+//
+// The game's screen (origin bottom-left, y up) is the renderer's viewport, so
+// the window can place it inside bars. Textures are uploaded once per Apply;
+// a text is rasterised again only when its content, size or wrap width change
+// (its colour and opacity are applied when drawing).
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/DrawList.h"
+#include "engine/Rect.h"
+#include "engine/Vector2.h"
+#include "engine/headless/TextRasterizer.h"
+
+namespace engine {
+
+class Image;
+class LineRenderer;
+class SpriteRenderer;
+class Text;
+class Texture2D;
+
+class Renderer {
+public:
+    // The renderer is borrowed; it must outlive this object.
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the current engine's draw list onto a screen of the engine's size.
+    void DrawFrame();
+    void Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight);
+    // Covers what lies outside the safe area in black, the way a phone's notch
+    // and rounded corners hide it. Nothing happens when the area is the whole screen.
+    void DrawUnsafeArea(const Rect& safeArea, int screenWidth, int screenHeight);
+
+    // Texture uploads and text rasterisations so far (the caches at work).
+    [[nodiscard]] int textureUploads() const { return textureUploads_; }
+    [[nodiscard]] int textRasterisations() const { return text_.renderCount(); }
+    [[nodiscard]] TextRasterizer& textRasterizer() { return text_; }
+
+private:
+    struct TextureEntry {
+        std::weak_ptr<Texture2D> owner;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+    };
+    struct TextEntry {
+        std::weak_ptr<const int> life;
+        TextLayout layout;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // A corner of a drawn polygon: screen position (SDL: y down) and texture coordinates.
+    struct Corner {
+        SDL_FPoint position;
+        SDL_FPoint uv;
+        SDL_Color color;
+    };
+
+    void DrawImage(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    void DrawSprite(const DrawItem& item);
+    void DrawLine(const DrawItem& item);
+    void SetClip(const std::optional<Rect>& clip);
+    // A convex (or centre-first star-shaped) polygon, as a fan from its first corner.
+    void DrawPolygon(const std::vector<Corner>& corners, SDL_Texture* texture);
+    // An axis-aligned rectangle of one colour goes through the renderer's
+    // rectangle calls, snapped to whole pixels (crisp edges); false for any other shape.
+    bool DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* texture);
+    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture);
+    TextEntry* TextPicture(const Text& text, const TextLayout& layout);
+    void Sweep();
+    [[nodiscard]] SDL_FPoint ToTarget(Vector2 screen) const;
+
+    SDL_Renderer* renderer_;
+    TextRasterizer text_;
+    std::unordered_map<const Texture2D*, TextureEntry> textures_;
+    std::unordered_map<const Text*, TextEntry> texts_;
+    std::vector<std::uint32_t> uploadBuffer_;
+    int screenHeight_ = 0;
+    int textureUploads_ = 0;
+    bool clipSet_ = false;
+    SDL_Rect clip_{};
+};
+
+}  // namespace engine
