@@ -25,7 +25,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 
 Coroutine Component::StartCoroutine(Task task) {
     if (!gameObject_->activeInHierarchy() || destroyed_) {
-        Log::Error("Coroutine couldn't be started because the game object '" + name() + "' is inactive");
+        Log::Error("StartCoroutine refused: object '" + name() + "' is inactive");
         return {};
     }
     return Engine::Current().sequences().Start(this, std::move(task));

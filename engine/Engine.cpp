@@ -424,7 +424,9 @@ void Engine::RequestLoad(std::string_view name) {
         Log::Error("LoadScene: no scene named " + std::string(name));
         return;
     }
-    if (!inFrame_ && !activating_ && pendingLoads_.empty()) {
+    // At once only outside a frame, and never under a running sequence or another
+    // load, whose objects the switch would free under their feet.
+    if (!inFrame_ && !activating_ && !sequences_->busy() && pendingLoads_.empty()) {
         ActivateScene(std::string(name));
         return;
     }

@@ -94,13 +94,9 @@ GameObject* GameObject::FindIncludingInactive(std::string_view name) {
 }
 
 const std::string& GameObject::sceneName() const {
-    const GameObject* root = transform_->parent() == nullptr ? this : nullptr;
-    if (root == nullptr) {
-        const Transform* t = transform_.get();
-        while (t->parent() != nullptr) t = t->parent();
-        root = t->gameObject();
-    }
-    return Engine::Current().SceneNameOf(root->scene_);
+    const Transform* t = transform_.get();
+    while (t->parent() != nullptr) t = t->parent();
+    return Engine::Current().SceneNameOf(t->gameObject()->scene_);
 }
 
 }  // namespace engine

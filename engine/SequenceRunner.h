@@ -34,6 +34,8 @@ public:
     void Clear();
     [[nodiscard]] bool IsRunning(Coroutine sequence) const;
     [[nodiscard]] std::size_t runningCount() const;
+    // True while a sequence is being run (its frame is on the stack).
+    [[nodiscard]] bool busy() const { return depth_ > 0; }
 
     // Frame steps.
     void ResumeFrameWaits(long long frame, double time);
