@@ -295,6 +295,11 @@ bool GameSession::BeginFrame() {
         if (finished_) return false;
     }
 
+    if (quitDone_ && (waitFrames_ > 0 || !secondHalves_.empty())) {
+        // The game quit in the middle of a line: no frames after the quit.
+        StopAfterQuit(*frameLine_);
+        return false;
+    }
     if (!secondHalves_.empty()) {
         PushSecondHalves();
         return NeedFrame();
@@ -314,9 +319,7 @@ bool GameSession::BeginFrame() {
             continue;
         }
         if (quitDone_) {
-            Log::Warning("The app has quit: the script stops before line " + std::to_string(line.number) + ": " +
-                         line.text);
-            Finish(kOk);
+            StopAfterQuit(line);
             return false;
         }
         frameLine_ = &line;
@@ -336,6 +339,11 @@ bool GameSession::BeginFrame() {
     }
     Finish(kOk);
     return false;
+}
+
+void GameSession::StopAfterQuit(const ScriptLine& line) {
+    Log::Warning("The app has quit: the script stops at line " + std::to_string(line.number) + ": " + line.text);
+    Finish(kOk);
 }
 
 void GameSession::EndFrame(float deltaTime) {
@@ -536,7 +544,8 @@ Json GameSession::Dump() {
     dump.Set("audio", audio.isNull() ? DefaultAudio() : std::move(audio));
     dump.Set("device", DeviceSection());
     // "board" while a board exists, then whatever else the game registered.
-    for (const Json::Member& member : StateDump::Sections().AsObject()) {
+    const Json sections = StateDump::Sections();
+    for (const Json::Member& member : sections.AsObject()) {
         if (dump.Find(member.first) == nullptr) dump.Set(member.first, member.second);
     }
     return dump;

@@ -89,6 +89,7 @@ private:
     bool Input(const ScriptLine& line);
     void PushSecondHalves();
     void Quit();
+    void StopAfterQuit(const ScriptLine& line);
     void CheckReads();
 
     Options options_;

@@ -58,8 +58,12 @@ std::optional<int> Order(const Json& a, const Json& b) {
 
 }  // namespace
 
-bool ScriptExpect::Holds(const Json* actual, ExpectOp op, const Json& expected) {
+bool ScriptExpect::Holds(const Json* actual, ExpectOp op, const Json& value) {
     static const Json kNull;
+    // A text in the dump is compared with the value as text: a board state of
+    // digits ("1200") is meant as text even when written without quotes.
+    const Json expected =
+        actual && actual->isString() && (value.isNumber() || value.isBool()) ? Json(value.Serialize()) : value;
     if (op == ExpectOp::Equal) return (actual ? *actual : kNull) == expected;
     if (op == ExpectOp::NotEqual) return !((actual ? *actual : kNull) == expected);
     if (!actual) return false;

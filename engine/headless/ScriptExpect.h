@@ -8,7 +8,8 @@
 //                  object, one that has every member given); an object has the key
 //                  (or every member given)
 //
-// A path that is not in the dump (null `actual`) equals only null.
+// A path that is not in the dump (null `actual`) equals only null. A text in the
+// dump meets a number or boolean as the text it is written with ("1200").
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ namespace engine {
 
 class ScriptExpect {
 public:
-    [[nodiscard]] static bool Holds(const Json* actual, ExpectOp op, const Json& expected);
+    [[nodiscard]] static bool Holds(const Json* actual, ExpectOp op, const Json& value);
     [[nodiscard]] static std::optional<ExpectOp> OpFromText(std::string_view text);
     [[nodiscard]] static const char* OpText(ExpectOp op);
     // The script's VALUE: JSON when it parses, else the plain text.

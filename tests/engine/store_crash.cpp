@@ -1,5 +1,6 @@
 // A process killed in the middle of many flushes must leave the old store or a
 // new one on disk, never a torn one.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,20 +41,30 @@ TEST(KeyValueStoreCrash, KillDuringFlushesLeavesAWholeStore) {
     }
     int lastSeen = 0;
     for (int round = 0; round < 6; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(pipeFds[0]);
             KeyValueStore store(file);
             for (int g = store.GetInt("generation") + 1;; ++g) {
                 Fill(store, g);
                 store.Save();
+                // Tell the parent a flush is done; it then kills at some moment of a later one.
+                if (::write(pipeFds[1], &g, sizeof g) != static_cast<ssize_t>(sizeof g)) ::_exit(1);
             }
         }
-        // Let it flush a few times, at a different moment each round.
-        std::this_thread::sleep_for(std::chrono::milliseconds(15 + 11 * round));
+        ::close(pipeFds[1]);
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        int flushed = 0;
+        ASSERT_EQ(::poll(&ready, 1, 10000), 1) << "the child never finished a flush";
+        ASSERT_EQ(::read(pipeFds[0], &flushed, sizeof flushed), static_cast<ssize_t>(sizeof flushed));
+        std::this_thread::sleep_for(std::chrono::microseconds(300 + 700 * round));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status));
 
         Log::Clear();
@@ -65,9 +76,9 @@ TEST(KeyValueStoreCrash, KillDuringFlushesLeavesAWholeStore) {
             ASSERT_EQ(store.GetInt("key" + std::to_string(k), -1), g) << "round " << round << " key " << k;
             ASSERT_EQ(store.GetString("text" + std::to_string(k)), std::string(512, static_cast<char>('a' + g % 26)));
         }
+        ASSERT_GE(g, flushed) << "round " << round << ": a finished flush was lost";
         lastSeen = g;
     }
-    EXPECT_GT(lastSeen, 0) << "the child never finished a flush";
     // A half-written new file left by the kill does not stop the next save.
     KeyValueStore store(file);
     store.SetInt("after", 1);

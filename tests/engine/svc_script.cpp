@@ -127,7 +127,7 @@ TEST(ScriptParser, ErrorsNameTheLineAndItsText) {
 TEST(ScriptExpect, Comparisons) {
     const Json dump = *Json::Parse(R"({"lives":3,"scene":"PagePlay","popups":["Fail","Setting"],
         "log":[{"level":"info","text":"a"},{"level":"warning","text":"FindEfx x"}],
-        "store":{"UseBgm":1},"complete":false})");
+        "store":{"UseBgm":1},"complete":false,"cells":"1200"})");
     struct Case {
         const char* path;
         const char* op;
@@ -146,6 +146,9 @@ TEST(ScriptExpect, Comparisons) {
         {"complete", "==", "false", true},    {"complete", "<", "true", false},  {"lives", "contains", "3", false},
         {"board", "==", "null", true},        {"board", "!=", "3", true},        {"board", ">", "0", false},
         {"board", "contains", "x", false},
+        // A text meets a bare number as text.
+        {"cells", "==", "1200", true},        {"cells", "==", "\"1200\"", true}, {"cells", "contains", "20", true},
+        {"cells", "!=", "12", true},          {"scene", "==", "true", false},
     };
     for (const Case& c : cases) {
         auto op = ScriptExpect::OpFromText(c.op);
