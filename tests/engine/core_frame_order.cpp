@@ -7,7 +7,13 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PointerHandlers.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 
 namespace engine {
 namespace {
@@ -83,6 +89,54 @@ TEST_F(FrameOrder, OneFrameRunsEveryStepInItsDocumentedPlace) {
     g_record.clear();
     engine.Frame(1.0f / 60.0f);
     EXPECT_EQ(g_record, (std::vector<std::string>{"render"}));
+}
+
+// A UI element that records the pointer reaching it, asks for a scene load and a
+// destroy in its Update, and whose sequences record their steps.
+class Busy : public Component, public IPointerDownHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override { g_record.push_back("pointer down"); }
+
+protected:
+    void Start() override {
+        g_record.push_back("Start");
+        StartCoroutine(Waits());
+    }
+    void Update() override {
+        g_record.push_back("Update");
+        if (Time::frameCount() == 2) {
+            SceneManager::LoadScene("Next");
+            Destroy(gameObject());
+        }
+    }
+    void LateUpdate() override { g_record.push_back("LateUpdate"); }
+    void OnDestroy() override { g_record.push_back("OnDestroy"); }
+
+private:
+    Task Waits() {
+        co_await NextFrame{};
+        g_record.push_back("sequence");
+        co_await WaitEndOfFrame{};
+        g_record.push_back("end of frame");
+    }
+};
+
+TEST_F(FrameOrder, InputUiEventsLoadsAndDestroysTakeTheirTurns) {
+    SceneManager::Register("Next", [] { g_record.push_back("scene built"); });
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* pad = GameObject::CreateUI("pad", canvas->transform());
+    pad->rectTransform()->SetSizeDelta({100, 100});
+    pad->AddComponent<Image>();
+    pad->AddComponent<Busy>();
+    engine.Frame(1.0f / 60.0f);
+    g_record.clear();
+
+    Vector2 centre = pad->rectTransform()->ScreenRect().center();
+    Input::PushTouchDown(0, centre);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(g_record, (std::vector<std::string>{"pointer down", "Update", "sequence", "LateUpdate", "render",
+                                                  "end of frame", "OnDestroy", "scene built"}));
 }
 
 }  // namespace
