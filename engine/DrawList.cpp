@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -8,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
+#include "engine/Mathf.h"
 #include "engine/RectMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -78,9 +80,24 @@ std::array<Vector2, 4> DrawList::ScreenQuad(const DrawItem& item) {
     }
     RectTransform* rt = item.component != nullptr ? item.component->gameObject()->rectTransform() : nullptr;
     if (rt == nullptr) return quad;
-    auto corners = rt->GetWorldCorners();
+    Rect r = rt->rect();
+    // A picture that keeps its shape sits centred in its rectangle.
+    auto* image = dynamic_cast<Image*>(item.component);
+    if (image != nullptr && image->preserveAspect && image->activeSprite() &&
+        image->activeSprite()->rect.height > 0.0f && r.height > 0.0f) {
+        float spriteAspect = image->activeSprite()->rect.width / image->activeSprite()->rect.height;
+        if (r.width / r.height > spriteAspect) {
+            float w = r.height * spriteAspect;
+            r = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+        } else {
+            float h = r.width / spriteAspect;
+            r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+        }
+    }
+    const Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
     for (std::size_t i = 0; i < 4; ++i) {
-        quad[i] = item.canvas != nullptr ? item.canvas->WorldToScreen(corners[i]) : corners[i].xy();
+        Vector3 w = rt->TransformPoint(local[i]);
+        quad[i] = item.canvas != nullptr ? item.canvas->WorldToScreen(w) : w.xy();
     }
     return quad;
 }
@@ -96,6 +113,53 @@ DrawList::ScreenLine DrawList::ScreenLinePoints(const DrawItem& item) {
     out.startWidth = line->startWidth * perUnit;
     out.endWidth = line->endWidth * perUnit;
     return out;
+}
+
+namespace {
+
+// Where a ray from the square's centre at this angle (degrees) leaves the unit square.
+Vector2 SquareEdge(float degrees) {
+    float rad = degrees * Mathf::Deg2Rad;
+    float dx = std::cos(rad), dy = std::sin(rad);
+    float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+std::vector<Vector2> DrawList::FillPolygon(const Image& image) {
+    const std::vector<Vector2> whole{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    if (image.type != Image::Type::Filled) return whole;
+    float a = Mathf::Clamp01(image.fillAmount);
+    if (a <= 0.0f) return {};
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal: {
+            float x0 = image.fillOrigin == 1 ? 1.0f - a : 0.0f;
+            return {{x0, 0}, {x0, 1}, {x0 + a, 1}, {x0 + a, 0}};
+        }
+        case Image::FillMethod::Vertical: {
+            float y0 = image.fillOrigin == 1 ? 1.0f - a : 0.0f;
+            return {{0, y0}, {0, y0 + a}, {1, y0 + a}, {1, y0}};
+        }
+        case Image::FillMethod::Radial360: break;
+    }
+    if (a >= 1.0f) return whole;
+    // Origins: 0 bottom, 1 right, 2 top, 3 left; the slice grows clockwise or not.
+    static constexpr float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
+    float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
+    float sweep = a * 360.0f * (image.fillClockwise ? -1.0f : 1.0f);
+    std::vector<float> angles{start};
+    // The square's corners passed on the way (at 45 + 90 k degrees), in sweep order.
+    for (int k = -12; k <= 12; ++k) {
+        float corner = 45.0f + 90.0f * static_cast<float>(k);
+        float d = corner - start;
+        if ((sweep > 0.0f && d > 0.0f && d < sweep) || (sweep < 0.0f && d < 0.0f && d > sweep)) angles.push_back(corner);
+    }
+    std::sort(angles.begin() + 1, angles.end(), [sweep](float x, float y) { return sweep > 0.0f ? x < y : x > y; });
+    angles.push_back(start + sweep);
+    std::vector<Vector2> polygon{{0.5f, 0.5f}};
+    for (float deg : angles) polygon.push_back(SquareEdge(deg));
+    return polygon;
 }
 
 std::vector<DrawItem> DrawList::Build() {

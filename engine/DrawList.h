@@ -16,6 +16,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Component;
+class Image;
 
 struct DrawItem {
     enum class Kind { ClearCamera, Image, Text, Sprite, Line };
@@ -42,6 +43,12 @@ public:
         float endWidth = 0.0f;
     };
     [[nodiscard]] static ScreenLine ScreenLinePoints(const DrawItem& item);
+
+    // The part of an image that shows, as a polygon in the image's own unit square
+    // ((0, 0) its bottom-left corner, (1, 1) its top-right): the whole square for a
+    // simple image, a strip or a pie slice for a filled one (empty at fill 0).
+    // Map it through ScreenQuad's corners.
+    [[nodiscard]] static std::vector<Vector2> FillPolygon(const Image& image);
 };
 
 }  // namespace engine

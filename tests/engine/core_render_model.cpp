@@ -5,12 +5,14 @@
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/DrawList.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/Log.h"
 #include "engine/ScreenFit.h"
@@ -185,6 +187,49 @@ TEST_F(RenderModel, WorldThingsAreListedPerCameraWithTheirScreenPlaces) {
     ASSERT_EQ(pts.points.size(), 2u);
     EXPECT_NEAR(pts.points[1].x, 1080, 1e-2);
     EXPECT_NEAR(pts.startWidth, 3.75f, 1e-4);
+}
+
+TEST(FilledImages, TheShownPartAsAPolygon) {
+    auto near = [](const std::vector<Vector2>& got, const std::vector<Vector2>& want) {
+        if (got.size() != want.size()) return false;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            if (Vector2::Distance(got[i], want[i]) > 1e-4f) return false;
+        }
+        return true;
+    };
+    Image image;
+    EXPECT_EQ(DrawList::FillPolygon(image).size(), 4u) << "simple: the whole square";
+    image.type = Image::Type::Filled;
+    image.fillAmount = 0.25f;
+    image.fillMethod = Image::FillMethod::Horizontal;
+    image.fillOrigin = 1;  // from the right
+    EXPECT_TRUE(near(DrawList::FillPolygon(image), {{0.75f, 0}, {0.75f, 1}, {1, 1}, {1, 0}}));
+    image.fillMethod = Image::FillMethod::Vertical;
+    image.fillOrigin = 0;  // from the bottom
+    EXPECT_TRUE(near(DrawList::FillPolygon(image), {{0, 0}, {0, 0.25f}, {1, 0.25f}, {1, 0}}));
+    image.fillMethod = Image::FillMethod::Radial360;
+    image.fillOrigin = 2;  // from the top, clockwise: a quarter to the right
+    EXPECT_TRUE(near(DrawList::FillPolygon(image), {{0.5f, 0.5f}, {0.5f, 1}, {1, 1}, {1, 0.5f}}));
+    image.fillClockwise = false;
+    image.fillAmount = 0.375f;  // from the top, anticlockwise, past the top-left and down to the left-bottom corner
+    EXPECT_TRUE(near(DrawList::FillPolygon(image), {{0.5f, 0.5f}, {0.5f, 1}, {0, 1}, {0, 0}}));
+    image.fillAmount = 0;
+    EXPECT_TRUE(DrawList::FillPolygon(image).empty());
+}
+
+TEST_F(RenderModel, APictureThatKeepsItsShapeSitsCentredInItsRectangle) {
+    GameObject* canvasGo = GameObject::CreateUI("c");
+    canvasGo->AddComponent<Canvas>();
+    GameObject* go = GameObject::CreateUI("img", canvasGo->transform());
+    go->rectTransform()->SetSizeDelta({200, 100});
+    auto* image = go->AddComponent<Image>();
+    image->sprite = Sprite::Create(Texture2D::Create(10, 10), Rect(0, 0, 10, 10));
+    image->preserveAspect = true;
+    auto items = DrawList::Build();
+    ASSERT_EQ(items.size(), 1u);
+    auto quad = DrawList::ScreenQuad(items[0]);
+    EXPECT_NEAR(quad[2].x - quad[0].x, 100, 1e-3);
+    EXPECT_NEAR(quad[0].x, 540 - 50, 1e-3);
 }
 
 }  // namespace
