@@ -103,7 +103,7 @@ Vector3 Transform::ToParent(Vector3 p) const {
     Vector3 s = localScale();
     float rad = localRotationZ_ * Mathf::Deg2Rad;
     float c = std::cos(rad), sn = std::sin(rad);
-    float x = p.x * s.x, y = p.y * s.y;
+    float x = p.x * s.x * std::cos(localRotationY_ * Mathf::Deg2Rad), y = p.y * s.y;
     Vector3 lp = localPosition();
     return {x * c - y * sn + lp.x, x * sn + y * c + lp.y, p.z * s.z + lp.z};
 }
@@ -116,7 +116,7 @@ Vector3 Transform::FromParent(Vector3 p) const {
     float x = p.x - lp.x, y = p.y - lp.y;
     float rx = x * c - y * sn, ry = x * sn + y * c;
     auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
-    return {safeDiv(rx, s.x), safeDiv(ry, s.y), safeDiv(p.z - lp.z, s.z)};
+    return {safeDiv(rx, s.x * std::cos(localRotationY_ * Mathf::Deg2Rad)), safeDiv(ry, s.y), safeDiv(p.z - lp.z, s.z)};
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -46,6 +46,10 @@ public:
     // Rotation about the view axis in degrees, counter-clockwise.
     [[nodiscard]] float localRotationZ() const { return localRotationZ_; }
     void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    // Rotation about the vertical axis in degrees (a card turning edge-on). Seen
+    // straight on by the orthographic cameras it narrows the object by cos(angle).
+    [[nodiscard]] float localRotationY() const { return localRotationY_; }
+    void SetLocalRotationY(float degrees) { localRotationY_ = degrees; }
 
     // World values.
     [[nodiscard]] Vector3 position() const;
@@ -76,6 +80,7 @@ private:
     Vector3 localPosition_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     float localRotationZ_ = 0.0f;
+    float localRotationY_ = 0.0f;
 };
 
 }  // namespace engine

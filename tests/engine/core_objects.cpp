@@ -171,6 +171,11 @@ TEST_F(Objects, WorldAndLocalValuesFollowTheParents) {
     EXPECT_NEAR(child->transform()->lossyScale().x, 2, 1e-4);
     child->transform()->SetParent(parent->transform(), false);
     EXPECT_NEAR(child->transform()->localPosition().x, 5, 1e-3);
+    // Turning about the vertical axis narrows what the camera sees.
+    GameObject* card = GameObject::Create("card");
+    card->transform()->SetLocalRotationY(60);
+    EXPECT_NEAR(card->transform()->TransformPoint({10, 4, 0}).x, 5, 1e-4);
+    EXPECT_NEAR(card->transform()->InverseTransformPoint({5, 4, 0}).x, 10, 1e-3);
     // A parent inside one's own subtree is refused.
     parent->transform()->SetParent(child->transform());
     EXPECT_EQ(parent->transform()->parent(), nullptr);
