@@ -48,6 +48,8 @@ public:
     // runner stops with an error when there are any.
     [[nodiscard]] int failedReads() const { return failedReads_; }
     void ResetFailedReads() { failedReads_ = 0; }
+    // A required resource was found but its content was refused by its reader.
+    void CountFailedRead() { ++failedReads_; }
 
 private:
     std::filesystem::path root_;

@@ -1,0 +1,246 @@
+#include "board/LogicHintGroupController.h"
+
+#include <string>
+
+#include "board/BoardServices.h"
+#include "board/GraduationController.h"
+#include "board/MapChecker.h"
+#include "board/MapRenderer.h"
+#include "catalogue/MapMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+
+namespace game {
+
+void LogicHintGroupController::Start() {
+    const engine::Vector3 p = transform()->position();
+    _startPos = {p.x - 2.0f, p.y + 2.0f};
+    // The zoom mode's scale-change and move events drive the Change* operations
+    // below once it raises them.
+}
+
+void LogicHintGroupController::RowRuns(int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
+    out.clear();
+    const int n = mapRenderer->MaxCellCount();
+    int start = 0;
+    int length = 0;
+    for (int x = 0; x < n; ++x) {
+        if (cellChecker(x, y)) {
+            if (length == 0) start = x;
+            ++length;
+        } else if (length > 0) {
+            out.push_back({start, length});
+            length = 0;
+        }
+    }
+    if (length > 0) out.push_back({start, length});
+    if (out.empty()) out.push_back({0, 0});
+}
+
+void LogicHintGroupController::ColRuns(int x, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
+    out.clear();
+    const int n = mapRenderer->MaxCellCount();
+    int start = 0;
+    int length = 0;
+    for (int y = n - 1; y >= 0; --y) {
+        if (cellChecker(x, y)) {
+            if (length == 0) start = y;
+            ++length;
+        } else if (length > 0) {
+            out.push_back({start, length});
+            length = 0;
+        }
+    }
+    if (length > 0) out.push_back({start, length});
+    if (out.empty()) out.push_back({0, 0});
+}
+
+std::vector<LogicHintInfo> LogicHintGroupController::CreateRowLogicInfo(int y, const CellChecker& cellChecker) const {
+    std::vector<LogicHintInfo> runs;
+    RowRuns(y, cellChecker, runs);
+    return runs;
+}
+
+std::vector<LogicHintInfo> LogicHintGroupController::CreateColLogicInfo(int x, const CellChecker& cellChecker) const {
+    std::vector<LogicHintInfo> runs;
+    ColRuns(x, cellChecker, runs);
+    return runs;
+}
+
+LogicHintGroup* LogicHintGroupController::MakeGroup(const engine::Template* original, engine::Transform* parent,
+                                                    engine::Vector2 localPos, bool isRow) {
+    if (parent == nullptr) parent = transform();
+    engine::GameObject* go = nullptr;
+    if (original != nullptr) {
+        go = engine::Object::Instantiate(*original, parent);
+    } else {
+        go = engine::GameObject::CreateUI(isRow ? "rowLogicHintGroup" : "colLogicHintGroup", parent);
+        go->AddComponent<engine::Image>();
+    }
+    LogicHintGroup* group = go->GetComponentInChildren<LogicHintGroup>(true);
+    if (group == nullptr) group = go->AddComponent<LogicHintGroup>();
+    if (group->_image == nullptr) group->_image = group->GetComponent<engine::Image>();
+    go->transform()->SetLocalPosition(engine::Vector3(localPos.x, localPos.y, 0.0f));
+    go->transform()->SetLocalScale(mapRenderer->CellScale());
+    group->isRow = isRow;
+    group->mapSize = mapRenderer->MaxCellCount();
+    return group;
+}
+
+void LogicHintGroupController::CreateLogicHintGroup() {
+    const int n = mapRenderer->MaxCellCount();
+    const float c = mapRenderer->CellSize();
+    const CellChecker solution = [r = mapRenderer](int x, int y) { return r->IsColorPixel(x, y); };
+    const bool autoFill = BoardServices::Current().UseAutoFill();
+    _colLogicHintGroups.assign(static_cast<std::size_t>(n), nullptr);
+    _rowLogicHintGroups.assign(static_cast<std::size_t>(n), nullptr);
+    for (int x = 0; x < n; ++x) {
+        LogicHintGroup* group = MakeGroup(pf_colLogicHintGroup, colLogicCanvas, {c * static_cast<float>(x), 0.0f}, false);
+        _colLogicHintGroups[static_cast<std::size_t>(x)] = group;
+        ColRuns(x, solution, runs_);
+        const int result = group->AddLogicHint(runs_);
+        if (result != 0) {
+            remainLogicGroupCount += result;
+        } else {
+            group->SetBackingAlpha(0.0f);
+            if (autoFill && mapChecker != nullptr) mapChecker->ColAutoFill(x);
+        }
+        if ((x + 1) % 5 == 0 && x + 1 < n && colGraduationController != nullptr) {
+            colGraduationController->AddGraduation({c * static_cast<float>(x + 1), -12.5f}, std::to_string(x + 1));
+        }
+    }
+    for (int y = 0; y < n; ++y) {
+        LogicHintGroup* group =
+            MakeGroup(pf_rowLogicHintGroup, rowLogicCanvas, {0.0f, c * static_cast<float>(y + 1 - n)}, true);
+        _rowLogicHintGroups[static_cast<std::size_t>(y)] = group;
+        RowRuns(y, solution, runs_);
+        const int result = group->AddLogicHint(runs_);
+        if (result != 0) {
+            remainLogicGroupCount += result;
+        } else {
+            group->SetBackingAlpha(0.0f);
+            if (autoFill && mapChecker != nullptr) mapChecker->RowAutoFill(y);
+        }
+        if ((y + 1) % 5 == 0 && y + 1 < n && rowGraduationController != nullptr) {
+            rowGraduationController->AddGraduation({12.5f, -c * static_cast<float>(y + 1)}, std::to_string(y + 1));
+        }
+    }
+}
+
+void LogicHintGroupController::RowHintGroupCheck(int y, const CellChecker& cellChecker, bool useAutoFill) {
+    LogicHintGroup* group = _rowLogicHintGroups[static_cast<std::size_t>(y)];
+    RowRuns(y, cellChecker, runs_);
+    const int d = BoardServices::Current().UseAutoCheck() ? group->AutoCheckLogicHints(runs_)
+                                                          : group->NotAutoCheckLogicHints(runs_);
+    AfterExamination(d, useAutoFill, true, y);
+}
+
+void LogicHintGroupController::ColHintGroupCheck(int x, const CellChecker& cellChecker, bool useAutoFill) {
+    LogicHintGroup* group = _colLogicHintGroups[static_cast<std::size_t>(x)];
+    ColRuns(x, cellChecker, runs_);
+    const int d = BoardServices::Current().UseAutoCheck() ? group->AutoCheckLogicHints(runs_)
+                                                          : group->NotAutoCheckLogicHints(runs_);
+    AfterExamination(d, useAutoFill, false, x);
+}
+
+void LogicHintGroupController::AfterExamination(int d, bool autoFill, bool isRow, int index) {
+    remainLogicGroupCount += d;
+    if (d == -1 && autoFill && mapChecker != nullptr && BoardServices::Current().UseAutoFill()) {
+        if (isRow) {
+            mapChecker->RowAutoFill(index);
+        } else {
+            mapChecker->ColAutoFill(index);
+        }
+    }
+    const bool failed = mapChecker != nullptr && mapChecker->IsFail();
+    if (!failed && !isComplete_ && remainLogicGroupCount == 0) Complete();
+}
+
+void LogicHintGroupController::AllHintGroupCheck(const CellChecker& cellChecker) {
+    const int n = mapRenderer->MaxCellCount();
+    for (int x = 0; x < n; ++x) ColHintGroupCheck(x, cellChecker, true);
+    for (int y = 0; y < n; ++y) RowHintGroupCheck(y, cellChecker, true);
+}
+
+int LogicHintGroupController::ReopenMismatchedLines(const CellChecker& cellChecker) {
+    const CellChecker solution = [r = mapRenderer](int x, int y) { return r->IsColorPixel(x, y); };
+    std::vector<LogicHintInfo> clues;
+    int reopened = 0;
+    auto examine = [&](LogicHintGroup* group) {
+        if (!group->IsCompleted() || runs_ == clues) return;
+        if (clues.size() == 1 && clues.front().Length == 0) return;  // no solution cell
+        if (group->Reopen()) {
+            ++remainLogicGroupCount;
+            ++reopened;
+        }
+    };
+    const int n = mapRenderer->MaxCellCount();
+    for (int x = 0; x < n; ++x) {
+        ColRuns(x, solution, clues);
+        ColRuns(x, cellChecker, runs_);
+        examine(_colLogicHintGroups[static_cast<std::size_t>(x)]);
+    }
+    for (int y = 0; y < n; ++y) {
+        RowRuns(y, solution, clues);
+        RowRuns(y, cellChecker, runs_);
+        examine(_rowLogicHintGroups[static_cast<std::size_t>(y)]);
+    }
+    return reopened;
+}
+
+void LogicHintGroupController::Complete() {
+    isComplete_ = true;
+    MapMgr* mgr = MapMgr::Instance();
+    MapData* data = mapChecker != nullptr && mapChecker->mapData != nullptr ? mapChecker->mapData
+                                                                            : mapRenderer->mapData();
+    if (mgr != nullptr && data != nullptr && !data->IsCompleted()) {
+        mgr->SetIsCurMapComplete(true);
+        mgr->SaveLocalCompleteData(data->NUMBER);
+    }
+    BoardServices::Current().FirstPlayDone();
+    if (mgr != nullptr) mgr->DeleteSavedMap();
+    BoardServices::Current().LoadCompleteScene();
+}
+
+void LogicHintGroupController::ChangeLogicGroupColor(int x, int y, bool isHighlight) {
+    if (x >= 0 && x < static_cast<int>(_colLogicHintGroups.size())) {
+        _colLogicHintGroups[static_cast<std::size_t>(x)]->ChangeColor(isHighlight);
+    }
+    if (y >= 0 && y < static_cast<int>(_rowLogicHintGroups.size())) {
+        _rowLogicHintGroups[static_cast<std::size_t>(y)]->ChangeColor(isHighlight);
+    }
+}
+
+void LogicHintGroupController::RowHIntGroupChangeScale(float scale) {
+    if (rowHolder != nullptr) rowHolder->SetLocalScale({1.0f / scale, 1.0f, 0.0f});
+    for (LogicHintGroup* group : _rowLogicHintGroups) group->LogicHintChangeScale({1.0f, 1.0f / scale, 0.0f});
+    if (rowGraduationController != nullptr) rowGraduationController->SetChildsScale({1.0f, 1.0f / scale, 0.0f});
+}
+
+void LogicHintGroupController::ColHIntGroupChangeScale(float scale) {
+    SetActiveGraduationController(scale > 1.0f);
+    if (colHolder != nullptr) colHolder->SetLocalScale({1.0f, 1.0f / scale, 0.0f});
+    for (LogicHintGroup* group : _colLogicHintGroups) group->LogicHintChangeScale({1.0f / scale, 1.0f, 0.0f});
+    if (colGraduationController != nullptr) colGraduationController->SetChildsScale({1.0f / scale, 1.0f, 0.0f});
+}
+
+void LogicHintGroupController::RowHintGroupChangePos() {
+    if (rowHolder == nullptr) return;
+    engine::Vector3 p = rowHolder->position();
+    p.x = _startPos.x;
+    rowHolder->SetPosition(p);
+}
+
+void LogicHintGroupController::ColHintGroupChangePos() {
+    if (colHolder == nullptr) return;
+    engine::Vector3 p = colHolder->position();
+    p.y = _startPos.y;
+    colHolder->SetPosition(p);
+}
+
+void LogicHintGroupController::SetActiveGraduationController(bool active) {
+    if (rowGraduationController != nullptr) rowGraduationController->gameObject()->SetActive(active);
+    if (colGraduationController != nullptr) colGraduationController->gameObject()->SetActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,306 @@
+#include "board/MapChecker.h"
+
+#include "board/BoardServices.h"
+#include "board/CrossMaker.h"
+#include "board/HintButtonController.h"
+#include "board/LifeController.h"
+#include "board/MapRenderer.h"
+#include "board/UndoController.h"
+#include "catalogue/MapMgr.h"
+#include "controls/ZoomController.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/StateDump.h"
+
+namespace game {
+namespace {
+
+// The board of the loaded play screen, looked up at each call (the dump and the
+// runner's cell points must never hold a board that has gone).
+MapChecker* OpenBoard() {
+    if (!engine::Engine::HasCurrent()) return nullptr;
+    MapChecker* board = engine::Object::FindObjectOfType<MapChecker>();
+    return board != nullptr && board->MaxCellCount() > 0 ? board : nullptr;
+}
+
+engine::Json BoardSection() {
+    MapChecker* board = OpenBoard();
+    if (board == nullptr) return nullptr;
+    engine::Json section = engine::Json::MakeObject();
+    section.Set("size", board->MaxCellCount());
+    section.Set("cells", board->GetStateInfos());
+    section.Set("lives", board->lifeController != nullptr ? board->lifeController->GetLifeCount() : board->lifeCount);
+    section.Set("hints", board->hintButtonController != nullptr ? board->hintButtonController->RemainedHintCount
+                                                                : board->hintCount);
+    section.Set("remaining", board->logicController != nullptr ? board->logicController->remainLogicGroupCount : 0);
+    section.Set("complete", board->logicController != nullptr && board->logicController->IsComplete());
+    section.Set("fail", board->IsFail());
+    section.Set("scale", ZoomController::CurScale);
+    section.Set("marking", board->IsColorMark ? "fill" : "cross");
+    return section;
+}
+
+std::optional<engine::Vector2> CellPoint(int x, int y) {
+    MapChecker* board = OpenBoard();
+    if (board == nullptr || x < 0 || y < 0 || x >= board->MaxCellCount() || y >= board->MaxCellCount()) {
+        return std::nullopt;
+    }
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 centre = board->GetCellBounds(x, y).center;
+    return cam != nullptr ? cam->WorldToScreenPoint(centre).xy() : centre.xy();
+}
+
+}  // namespace
+
+void MapChecker::Start() { BuildBoard(); }
+
+void MapChecker::OnDestroy() {
+    // Crosses are the pool's: give back those still lent to this board.
+    for (MapCell& cell : _mapCells) cell.DisposeCross();
+}
+
+bool MapChecker::BuildBoard() {
+    MapMgr* mgr = MapMgr::Instance();
+    if (mgr != nullptr) mgr->IsHowTo = false;
+    // The saved-board backup on reward joins lifeController->rewardEvent with the saved boards.
+    if (mapRenderer == nullptr || logicController == nullptr || !mapRenderer->Init()) {
+        engine::Log::Error("MapChecker: the board could not be built");
+        return false;
+    }
+    CreateMapCells();
+    _halfCellPos = engine::Vector2(1.0f, 1.0f) * (mapRenderer->CellSize() * 0.5f);
+    colorMarked_ = [this](int x, int y) { return IsColorMarkedCell(x, y); };
+    logicController->CreateLogicHintGroup();
+    mapData = mgr != nullptr ? mgr->CurMapData() : mapRenderer->mapData();
+    // A saved board restores cells, hints and lives here once the saved-boards file exists.
+    if (lifeController != nullptr) {
+        for (int i = 0; i < n_ / 5 + 1; ++i) lifeController->AddLife();
+    }
+    const BoardServices& services = BoardServices::Current();
+    ActiveLifeController(services.UseAutoCheck());
+    if (hintButtonController != nullptr) {
+        hintButtonController->Init();
+        hintButtonController->OnUseHint.Subscribe([this](int value) { OnUseHint(value); });
+        hintCount = hintButtonController->RemainedHintCount;
+    }
+    autocheck = services.UseAutoCheck();
+    lifeCount = lifeController != nullptr ? lifeController->GetLifeCount() : 0;
+    MotionsClear();
+    engine::StateDump::SetSection("board", BoardSection);
+    engine::GameHooks::SetCellPoint(CellPoint);
+    return true;
+}
+
+void MapChecker::CreateMapCells() {
+    for (MapCell& cell : _mapCells) cell.DisposeCross();
+    n_ = mapRenderer->MaxCellCount();
+    _mapCells.assign(static_cast<std::size_t>(n_ * n_), MapCell{});
+    for (int y = 0; y < n_; ++y) {
+        for (int x = 0; x < n_; ++x) Cell(x, y).Index = {x, y};
+    }
+}
+
+void MapChecker::OnOButtonDown() { MarkingButtonDown(true); }
+void MapChecker::OnXButtonDown() { MarkingButtonDown(false); }
+
+void MapChecker::MarkingButtonDown(bool isColorMark) {
+    IsColorMark = isColorMark;
+    if (!BoardServices::Current().UseOneHandMode() && padOxButtonDown) padOxButtonDown();
+    if (showMarkingMode) showMarkingMode(IsColorMark);
+}
+
+CellState MapChecker::CalcChangeState(int x, int y) const {
+    switch (Cell(x, y).State) {
+        case CellState::None:
+            return IsColorMark ? CellState::ColorMark : CellState::CrossMark;
+        case CellState::ColorMark:
+            // With the automatic check on filled cells are never erased by a fill stroke.
+            return IsColorMark && BoardServices::Current().UseAutoCheck() ? CellState::ColorMark : CellState::None;
+        case CellState::CrossMark:
+        case CellState::Wrong:
+            return CellState::None;
+    }
+    return CellState::None;
+}
+
+bool MapChecker::ChangeCellState(int x, int y, CellState changeState) {
+    MapCell& cell = Cell(x, y);
+    const CellState prev = cell.State;
+    if (prev == changeState || prev == CellState::Wrong) return true;
+    const BoardServices& services = BoardServices::Current();
+    const bool autoCheck = services.UseAutoCheck();
+    CellState next = prev;
+    bool ok = true;
+    if (changeState == CellState::None) {
+        if (prev == CellState::ColorMark && IsColorMark && !autoCheck) {
+            mapRenderer->SetClearPixel(x, y);
+            next = CellState::None;
+        } else if (prev == CellState::CrossMark && !IsColorMark) {
+            cell.DisposeCross();
+            mapRenderer->SetClearPixel(x, y);
+            next = CellState::None;
+        }
+    } else if (prev == CellState::None) {
+        switch (changeState) {
+            case CellState::CrossMark:
+                CreateCross(x, y, CROSS_COLOR);
+                next = CellState::CrossMark;
+                break;
+            case CellState::ColorMark:
+                if (!autoCheck) {
+                    mapRenderer->SetBasicColorPixel(x, y);
+                    next = CellState::ColorMark;
+                } else if (mapRenderer->IsColorPixel(x, y)) {
+                    if (services.UseMapColor()) {
+                        mapRenderer->SetColorPixel(x, y);
+                    } else {
+                        mapRenderer->SetBasicColorPixel(x, y);
+                    }
+                    next = CellState::ColorMark;
+                } else {
+                    CreateCross(x, y, WRONG_COLOR);
+                    services.PlayEfx("wrong");
+                    if (lifeController != nullptr && lifeController->LoseLife()) isFail_ = true;
+                    lifeCount = lifeController != nullptr ? lifeController->GetLifeCount() : 0;
+                    next = CellState::Wrong;
+                    ok = false;
+                }
+                break;
+            case CellState::Wrong:  // only a restored board writes it
+                CreateCross(x, y, WRONG_COLOR);
+                next = CellState::Wrong;
+                break;
+            case CellState::None:
+                break;
+        }
+    }
+    if (next != prev && !autoCheck) _motions.push_back({x, y, prev, next});
+    cell.State = next;
+    return ok;
+}
+
+void MapChecker::CheckTouchCells(CheckDir checkDir, CellIndex startIndex, int length) {
+    if (n_ == 0 || !OnBoard(startIndex.x, startIndex.y)) return;
+    const CellState changeState = CalcChangeState(startIndex.x, startIndex.y);
+    const bool horizontal = checkDir == CheckDir::Left || checkDir == CheckDir::Right;
+    const int dx = checkDir == CheckDir::Left ? -1 : (checkDir == CheckDir::Right ? 1 : 0);
+    const int dy = checkDir == CheckDir::Down ? -1 : (checkDir == CheckDir::Up ? 1 : 0);
+    int x = startIndex.x;
+    int y = startIndex.y;
+    for (int k = 0; k < length && OnBoard(x, y); ++k, x += dx, y += dy) {
+        const bool ok = ChangeCellState(x, y, changeState);
+        if (horizontal) {
+            logicController->ColHintGroupCheck(x, colorMarked_, true);
+        } else {
+            logicController->RowHintGroupCheck(y, colorMarked_, true);
+        }
+        if (!ok) break;
+    }
+    if (horizontal) {
+        logicController->RowHintGroupCheck(startIndex.y, colorMarked_, true);
+    } else {
+        logicController->ColHintGroupCheck(startIndex.x, colorMarked_, true);
+    }
+    FinishStep();
+}
+
+bool MapChecker::CheckPadCell(CellIndex index) {
+    if (n_ == 0 || !OnBoard(index.x, index.y)) return false;
+    const bool ok = ChangeCellState(index.x, index.y, CalcChangeState(index.x, index.y));
+    logicController->ColHintGroupCheck(index.x, colorMarked_, true);
+    logicController->RowHintGroupCheck(index.y, colorMarked_, true);
+    FinishStep();
+    return !ok;
+}
+
+void MapChecker::FinishStep() {
+    const BoardServices& services = BoardServices::Current();
+    if (!services.UseAutoCheck()) {
+        if (undoController != nullptr) undoController->AddMotions(_motions);
+        MotionsClear();
+    }
+    mapRenderer->TextureApply();
+    services.PlayEfx("logicButton");
+    isSave = true;
+    if (isFail_) Lose();
+}
+
+void MapChecker::HintChangeCellState(int x, int y, CellState changeState) {
+    MapCell& cell = Cell(x, y);
+    const CellState cur = cell.State;
+    // A cell shows at most one cross: any cross it had goes back to the pool
+    // first (a forced cross over a red one must not strand the red one).
+    if (changeState != CellState::Wrong || cur == CellState::CrossMark) cell.DisposeCross();
+    if (cur == CellState::ColorMark && changeState != CellState::ColorMark) mapRenderer->SetClearPixel(x, y);
+    if (changeState == CellState::CrossMark) {
+        CreateCross(x, y, CROSS_COLOR);
+    } else if (changeState == CellState::ColorMark) {
+        const BoardServices& services = BoardServices::Current();
+        if (services.UseAutoCheck() && services.UseMapColor()) {
+            mapRenderer->SetColorPixel(x, y);
+        } else {
+            mapRenderer->SetBasicColorPixel(x, y);
+        }
+    }
+    cell.State = changeState;
+    isSave = true;
+}
+
+void MapChecker::CreateCross(int x, int y, engine::Color crossColor) {
+    MapCell& cell = Cell(x, y);
+    cell.DisposeCross();
+    PoolableObject* cross = crossMaker != nullptr ? crossMaker->CreateCross(crossColor) : nullptr;
+    if (cross == nullptr) return;
+    const engine::Vector2 centre = mapRenderer->GetCellPos(x, y) + _halfCellPos;
+    cross->transform()->SetLocalPosition(engine::Vector3(centre.x, centre.y, 0.0f));
+    cross->transform()->SetLocalScale(mapRenderer->CellScale());
+    cell.Cross = cross;
+}
+
+void MapChecker::Lose() {
+    isSave = false;
+    BoardServices::Current().PlayEfx("game_fail");
+    if (MapMgr* mgr = MapMgr::Instance()) _saveNode = mgr->DeleteSavedMap();
+    if (FailPopUp) FailPopUp();
+}
+
+MapChecker::Bounds MapChecker::GetCellBounds(int x, int y) const {
+    const float s = mapRenderer->CellSize() * ZoomController::CurScale;
+    const engine::Vector2 b = mapRenderer->GetLeftBottonPos();
+    return {{b.x + s / 2.0f + static_cast<float>(x) * s, b.y + s / 2.0f + static_cast<float>(y) * s, 0.0f}, {s, s, s}};
+}
+
+void MapChecker::ActiveLifeController(bool value) {
+    if (lifeController != nullptr) lifeController->gameObject()->SetActive(value);
+}
+
+void MapChecker::OnUseHint(int value) {
+    hintCount = value;
+    isSave = true;
+}
+
+void MapChecker::RowAutoFill(int y) {
+    for (int x = 0; x < n_; ++x) {
+        if (Cell(x, y).State == CellState::None) ChangeCellState(x, y, CellState::CrossMark);
+    }
+}
+
+void MapChecker::ColAutoFill(int x) {
+    for (int y = 0; y < n_; ++y) {
+        if (Cell(x, y).State == CellState::None) ChangeCellState(x, y, CellState::CrossMark);
+    }
+}
+
+std::string MapChecker::GetStateInfos() const {
+    std::string states(static_cast<std::size_t>(n_ * n_), '0');
+    for (std::size_t i = 0; i < _mapCells.size(); ++i) {
+        states[i] = static_cast<char>('0' + static_cast<int>(_mapCells[i].State));
+    }
+    return states;
+}
+
+}  // namespace game

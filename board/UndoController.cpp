@@ -1,0 +1,10 @@
+#include "board/UndoController.h"
+
+namespace game {
+
+void UndoController::AddMotions(const std::vector<CellMotionInfo>& motions) {
+    prevMotions.push_back(motions);
+    nextMotions.clear();
+}
+
+}  // namespace game

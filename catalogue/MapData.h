@@ -1,0 +1,45 @@
+#pragma once
+// One puzzle: its number in MapMgr's registry (and bit of the completion
+// record), its display name, its square in the shared atlas, and the two flags
+// the saved boards and completion records set.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "catalogue/DataRect.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+namespace game {
+
+class MapData {
+public:
+    // Registers the record with MapMgr first and keeps the number it hands out.
+    MapData(std::string name, DataRect dataRect, std::shared_ptr<engine::Texture2D> totalTexture2D);
+    // A board outside the catalogue (the tutorial): not registered, NUMBER stays 0.
+    MapData(std::string name, DataRect dataRect, std::shared_ptr<engine::Texture2D> totalTexture2D, bool howTo);
+    MapData(const MapData&) = delete;
+    MapData& operator=(const MapData&) = delete;
+
+    const std::int16_t NUMBER;
+    const std::string NAME;
+    const DataRect DATA_RECT;
+    const std::shared_ptr<engine::Texture2D> TOTAL_TEXTURE2D;
+
+    // The puzzle's picture cut from the atlas (pivot at the centre), made on the
+    // first request and kept.
+    [[nodiscard]] std::shared_ptr<engine::Sprite> Sprite();
+
+    [[nodiscard]] bool IsSaved() const { return isSaved_; }
+    void SetIsSaved(bool value) { isSaved_ = value; }
+    [[nodiscard]] bool IsCompleted() const { return isCompleted_; }
+    void SetIsCompleted(bool value) { isCompleted_ = value; }
+
+private:
+    std::shared_ptr<engine::Sprite> sprite_;
+    bool isSaved_ = false;
+    bool isCompleted_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The item collection: reads the catalogue "Xml/nonolo" once, when the manager
+// is made, registers every puzzle with MapMgr in catalogue order and groups the
+// puzzles into stages. A catalogue that breaks the expected shape is refused
+// as a whole (nothing registered) with one error line naming the resource, the
+// line and the fault, and counts as a failed resource read, so start-up stops.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/MapData.h"
+#include "catalogue/NormalMapStage.h"
+#include "catalogue/XmlLoader.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "services/MonoSingleton.h"
+
+namespace game {
+
+class NormalMapMgr : public MonoSingleton<NormalMapMgr> {
+public:
+    static constexpr int MAX_STAGE = 20;
+    static constexpr const char* XML_PATH = "Xml/nonolo";
+    static constexpr const char* ATLAS_PATH = "Textures/nonolo";
+    static constexpr const char* CUP_PATH = "Textures/Cups/";
+
+    // Supplied with the scene; when left empty they are loaded from ATLAS_PATH
+    // and CUP_PATH + stage index.
+    std::shared_ptr<engine::Texture2D> atlas;
+    std::vector<std::shared_ptr<engine::Texture2D>> cups;
+
+    [[nodiscard]] int StageNum() const { return stageNum_; }
+    void SetStageNum(int value) { stageNum_ = value; }
+    [[nodiscard]] int MaxStage() const { return static_cast<int>(stages_.size()); }
+    [[nodiscard]] const std::vector<NormalMapStage>& stages() const { return stages_; }
+
+    // Puzzle `index` of stage StageNum, or null when there is none.
+    [[nodiscard]] MapData* GetCurMap(int index) const;
+    // The cup picture of stage `index`, or null.
+    [[nodiscard]] std::shared_ptr<engine::Sprite> GetCupSprite(int index);
+    // Completed puzzles of stage `index` (0 for a stage that does not exist).
+    [[nodiscard]] int GetStageCompleteCount(int index) const;
+    // Stages whose every puzzle is completed.
+    [[nodiscard]] int GetCompletedCount() const;
+
+    // Reads a parsed catalogue into the registry and the stages. False, after
+    // one error line, when the catalogue breaks the shape; nothing is then registered.
+    bool ReadCatalogue(const XmlLoader::Document& document);
+    [[nodiscard]] bool loadFailed() const { return loadFailed_; }
+
+protected:
+    void Awake() override;
+
+private:
+    int stageNum_ = 0;
+    bool loadFailed_ = false;
+    std::vector<NormalMapStage> stages_;
+    std::vector<std::unique_ptr<MapData>> maps_;  // the collection owns its records
+    std::vector<std::shared_ptr<engine::Sprite>> cupSprites_;
+};
+
+}  // namespace game

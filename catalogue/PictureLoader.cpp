@@ -1,0 +1,17 @@
+#include "catalogue/PictureLoader.h"
+
+namespace game {
+
+PictureLoader::Loader& PictureLoader::Current() {
+    static Loader loader;
+    return loader;
+}
+
+void PictureLoader::Set(Loader loader) { Current() = std::move(loader); }
+
+std::shared_ptr<engine::Texture2D> PictureLoader::Load(std::string_view path) {
+    const Loader& loader = Current();
+    return loader ? loader(path) : nullptr;
+}
+
+}  // namespace game
