@@ -1,5 +1,9 @@
 #include "screens/MgrLoadingScene.h"
 
+#include "engine/GameObject.h"
+#include "screens/SettingPopUpBuilder.h"
+#include "services/SoundMgr.h"
+
 namespace game {
 
 void MgrLoadingScene::Build() {
@@ -12,6 +16,8 @@ void MgrLoadingScene::Build() {
     //   SoundMgr, SceneMgr, FadeMgr, ObjPoolMgr, PaticleMgr, AdsMgr
     // and last the NextSceneChanger, which routes a new player to the intro and
     // everyone else to the title menu (nothing when --start-scene chose a screen).
+    SettingPopUpBuilder::Build();
+    engine::GameObject::Create("SoundMgr")->AddComponent<SoundMgr>();
 }
 
 }  // namespace game
