@@ -6,7 +6,7 @@ Every layer has a colour shape and an ink rule saying what it does to the mask:
   "clear"      the shape is emptied
   "outline"    only the shape's border is filled, its inside emptied
   "tone:T"     inside the shape, pixels darker than T (0..1) are filled, the rest emptied
-  "rows:K", "cols:K", "dots:K", "checker", "bricks", "diag:K"
+  "rows:K", "cols:K", "dots:K", "checker", "bricks", "diag:K", "rain", "speckle:K", "planks", "jdots:K"
                inside the shape, a pattern is filled and the rest emptied
   None         colour only, the mask is left alone
 A layer with halo=True also empties a one-pixel ring around its shape, so that a figure
@@ -56,6 +56,19 @@ def _pattern(rule, p):
         # filled, with a sprinkling of holes (k = holes per 100 pixels); fixed seed
         rng = np.random.RandomState(7 + p)
         return rng.randint(0, 100, size=(p, p)) >= k
+    if name == "jdots":
+        # polka dots: one dot per k x k tile, nudged by a pixel here and there; fixed seed
+        rng = np.random.RandomState(11 + p)
+        jx = rng.randint(0, 2, size=(p // k + 1, p // k + 1))
+        jy = rng.randint(0, 2, size=(p // k + 1, p // k + 1))
+        tx, ty = xx // k, yy // k
+        return (xx % k == jx[ty, tx]) & (yy % k == jy[ty, tx])
+    if name == "planks":
+        # floor boards: a seam every third row, joints staggered from board to board
+        board = yy // 3
+        return (yy % 3 == 0) | ((xx + board * 5) % 9 == 0)
+    if name == "rain":
+        return ((xx + yy) % 6 == 0) & (yy % 4 != 3)
     if name == "bricks":
         return (yy % 3 == 0) | (((xx + (yy // 3) * 2) % 4 == 0) & (yy % 3 != 0))
     raise ValueError(rule)

@@ -98,15 +98,17 @@ def page3(s):
 
 
 SCROLL = [scroll0, scroll1, scroll2, scroll3, scroll4]
+SCROLL_BAND = [0.42, 0.5, 0.5, 0.42, 0.5]  # centre of the band kept from each square scene
 PAGES = [page0, page1, page2, page3]
 
 
-def _render(fn, w, h):
+def _render(fn, w, h, cy=0.5):
+    """Draws a square scene and keeps the band of height h / w around cy."""
     s = Scene(10)
     fn(s)
     img = s.color
     hh = HI * h // w
-    y0 = (HI - hh) // 2
+    y0 = min(max(int(cy * HI) - hh // 2, 0), HI - hh)
     return img.crop((0, y0, HI, y0 + hh)).resize((w, h), Image.LANCZOS)
 
 
@@ -118,7 +120,7 @@ def make(out):
     import texts
     from make_story import save_quantised
     for k, fn in enumerate(SCROLL):
-        save_quantised(_render(fn, W, H), out("assets", "Textures", "Intro", "Scroll", "%d.png" % k))
+        save_quantised(_render(fn, W, H, SCROLL_BAND[k]), out("assets", "Textures", "Intro", "Scroll", "%d.png" % k))
     for k, fn in enumerate(PAGES):
         save_quantised(_render(fn, W, H), out("assets", "Textures", "Intro", "Page", "%d.png" % k))
     lines = ['<?xml version="1.0" encoding="utf-8"?>',

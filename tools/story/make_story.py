@@ -9,8 +9,10 @@
   assets/Xml/Intro.xml, assets/Textures/Intro/ the intro's pictures and texts
   docs/story/episode_<i>.png, docs/story/summary.md
 
-Every small puzzle is given at least as many filled cells as its side, is not completely filled, and solvable by line logic
-alone (hence unique) by flipping the fewest, least certain pixels.  Run from anywhere:
+Every small puzzle gets more filled cells than half its side, is never completely filled,
+repeats no other 10-cell puzzle more than once (MAX_COPIES), and is made solvable by line
+logic alone (hence it has one solution) by flipping the fewest, least certain pixels.
+Run from anywhere:
     /usr/bin/python3 tools/story/make_story.py
 The output is the same on every run.
 """
@@ -47,54 +49,134 @@ def out(*parts):
     return path
 
 
-def motif(cell, kind="sparkle"):
-    """A small sparkle (or a bird) for a square that would otherwise be empty."""
-    if kind == "bird":
-        if cell <= 5:
-            return [(0, 1), (2, 1), (4, 1), (1, 2), (3, 2)]
-        return [(1, 4), (4, 4), (7, 4), (2, 5), (3, 5), (5, 5), (6, 5)]
-    c = cell // 2
-    if cell <= 5:
-        return [(c, c - 1), (c - 1, c), (c, c), (c + 1, c), (c, c + 1)]
-    return [(c, c - 2), (c, c - 1), (c - 2, c), (c - 1, c), (c, c), (c + 1, c), (c + 2, c),
-            (c, c + 1), (c, c + 2), (c - 2, c - 2), (c + 2, c + 2), (c - 2, c + 2), (c + 2, c - 2)]
+def _shape(rows):
+    return [(x, y) for y, r in enumerate(rows) for x, ch in enumerate(r) if ch == "#"]
 
 
-def fix_pieces(ink, conf, cell, n, kind="sparkle"):
-    """Makes every square non-empty, not full, and line-solvable.  Returns flip count."""
-    flips = 0
+# Small drawings for a square that would otherwise be (nearly) empty, by kind and square size.
+MOTIFS = {
+    ("sparkle", 5): [_shape([".#.", "###", ".#."]), _shape(["#.#", ".#.", "#.#"]),
+                     _shape([".#.", "#.#", ".#."]), _shape(["#.#", "...", "#.#"])],
+    ("sparkle", 10): [_shape(["#.#.#", ".###.", "#####", ".###.", "#.#.#"]),
+                      _shape(["..#..", "..#..", "#####", "..#..", "..#.."]),
+                      _shape(["#...#", ".#.#.", "..#..", ".#.#.", "#...#"])],
+    ("bird", 5): [_shape([".#.", "###", ".#."]), _shape([".#.", "#.#", ".#."])],  # too small for birds
+    ("bird", 10): [_shape(["#...#", ".#.#.", "..#.."]), _shape(["#..#", ".##."]), _shape(["##.##", "..#.."]),
+                   _shape(["#.....#", ".#...#.", "..#.#..", "...#..."])],
+    ("petal", 5): [_shape([".#.", "###", ".#."]), _shape([".#.", "#.#", ".#."])],
+    ("petal", 10): [_shape(["..#..", ".###.", "##.##", ".###.", "..#.."]), _shape([".#.", "###", ".#."]),
+                    _shape([".#.#.", "#####", ".###.", "#####", ".#.#."]), _shape([".#.", "#.#", ".#."])],
+    ("ornament", 5): [_shape([".#.", "###", ".#."]), _shape(["#.#", "###", ".#."]),
+                      _shape(["#.#", ".#.", "#.#"])],
+    ("ornament", 10): [_shape([".#.#.", "#####", "#####", ".###.", "..#.."]),
+                       _shape(["..#..", ".###.", "##.##", ".###.", "..#.."]),
+                       _shape(["..#..", "..#..", "#####", "..#..", "..#.."])],
+}
+
+
+def motif(cell, kind, rng):
+    """One of the kind's drawings at a random place in the square."""
+    shapes = MOTIFS[(kind, cell)]
+    shape = shapes[rng.randint(len(shapes))]
+    w = max(x for x, _ in shape) + 1
+    h = max(y for _, y in shape) + 1
+    ox = rng.randint(0, cell - w + 1)
+    oy = rng.randint(0, cell - h + 1)
+    return [(ox + x, oy + y) for x, y in shape]
+
+
+# A 10-cell square may appear twice in the collection (plain sky and wall make alike
+# squares), not more: beyond that it is varied.  A 5-cell square has too little room for
+# variety without turning the picture to noise, so alike small squares are left alike.
+MAX_COPIES = {5: 10 ** 6, 10: 2}
+
+ACCENTS = {
+    5: [[(0, 0)], [(0, 0), (1, 0)], [(0, 0), (0, 1)], [(0, 0), (1, 1)], [(1, 0), (0, 1)],
+        [(0, 0), (1, 0), (0, 1)]],
+    10: [[(0, 0), (1, 0), (0, 1), (1, 1)], [(1, 0), (0, 1), (1, 1), (2, 1), (1, 2)],
+         [(0, 0), (2, 0), (1, 1)], [(0, 0), (1, 0), (2, 0)], [(0, 0), (0, 1), (0, 2)],
+         [(0, 0), (1, 1), (2, 2)], [(0, 1), (1, 0), (2, 1)]],
+}
+
+
+def _settle(block, cost):
+    """Repairs one square in place; False when it ends empty or full."""
+    grid = block.tolist()
+    linelogic.repair(grid, cost.tolist())
+    block[:, :] = np.array(grid, dtype=np.uint8)
+    return bool(block.any() and not block.all())
+
+
+def fix_pieces(ink, conf, cell, n, kind, seen, seed):
+    """Makes every square a fair puzzle: more than half its side in filled cells, not completely filled,
+    solvable by line logic alone, and not one copy too many (MAX_COPIES) of a square made before it
+    (`seen` counts them over all episodes).  A (nearly) empty square gets a motif at a random place (two,
+    or one with an accent, once the single ones are used up); any other square that repeats
+    an earlier one gets a small accent toggled where the drawing is least sure; both are
+    tried again until the square is new."""
     for py in range(n):
         for px in range(n):
             ys, xs = py * cell, px * cell
             block = ink[ys:ys + cell, xs:xs + cell]
             cost = conf[ys:ys + cell, xs:xs + cell]
-            if block.sum() < cell:  # empty or nearly: no puzzle worth the name
-                for x, y in motif(cell, kind):
-                    block[y, x] = 1
-                    cost[y, x] = 1.0
+            rng = np.random.RandomState((seed * 1000 + py * 37 + px) % (2 ** 31))
+            sparse = block.sum() < cell // 2 + 1  # empty or nearly: no puzzle worth the name
             if block.all():
                 y, x = np.unravel_index(np.argmin(cost + 0.001 * np.arange(cell * cell).reshape(cell, cell)),
                                         block.shape)
                 block[y, x] = 0
                 cost[y, x] = 1.0
-            grid = block.tolist()
-            f = linelogic.repair(grid, cost.tolist())
-            flips += len(f)
-            block[:, :] = np.array(grid, dtype=np.uint8)
+            original, original_cost = block.copy(), cost.copy()
+            tries = 0
+            while True:
+                block[:, :] = original
+                cost[:, :] = original_cost
+                if sparse:
+                    # one motif; two once the single ones are used up
+                    for _ in range(1 if tries < 8 or tries >= 30 else 2):
+                        for x, y in motif(cell, kind, rng):
+                            block[y, x] = 1
+                            cost[y, x] = 1.0
+                    if tries >= 30:
+                        _accent(block, cost, cell, rng)
+                elif tries:
+                    _accent(block, cost, cell, rng)
+                if block.sum() >= cell // 2 + 1 and _settle(block, cost) and seen.get(block.tobytes(), 0) < MAX_COPIES[cell]:
+                    break
+                tries += 1
+                if tries > 300:
+                    raise RuntimeError("no fresh square at episode %d (%d, %d)" % (seed + 1, px, py))
+            seen[block.tobytes()] = seen.get(block.tobytes(), 0) + 1
             assert block.any() and not block.all()
-            assert not linelogic.undecided(grid)
-    return flips
+            assert not linelogic.undecided(block.tolist())
 
 
-def draw_episode(i):
+def _accent(block, cost, cell, rng):
+    shape = ACCENTS[cell][rng.randint(len(ACCENTS[cell]))]
+    w = max(x for x, _ in shape) + 1
+    h = max(y for _, y in shape) + 1
+    # the least certain place for it, with a little chance to spread accents out
+    best = None
+    for oy in range(cell - h + 1):
+        for ox in range(cell - w + 1):
+            price = sum(cost[oy + y, ox + x] for x, y in shape) + rng.random_sample() * 0.8
+            if best is None or price < best[0]:
+                best = (price, ox, oy)
+    _, ox, oy = best
+    for x, y in shape:
+        block[oy + y, ox + x] ^= 1
+        cost[oy + y, ox + x] = 1.0
+
+
+def draw_episode(i, seen):
     cell, n = SIZES[i]
     p = cell * n
     s = Scene(p)
     scenes.EPISODES[i](s)
     before = s.ink.copy()
-    flips = fix_pieces(s.ink, s.conf, cell, n, s.motif)
+    fix_pieces(s.ink, s.conf, cell, n, s.motif, seen, i)
     changed = int((before != s.ink).sum())
-    return s, cell, n, flips, changed
+    return s, cell, n, changed
 
 
 def save_black(ink, path):
@@ -110,12 +192,28 @@ def save_quantised(im, path, colors=96):
 
 
 def panel(color_hi, cx, cy, w):
-    """Crops an epilogue picture (PANEL_W x PANEL_H) around (cx, cy) with width w (0..1)."""
+    """Crops an epilogue picture (PANEL_W x PANEL_H) around (cx, cy) with width w (0..1),
+    framed by a thin cream border."""
     h = w * PANEL_H / PANEL_W
     x0 = min(max(cx - w / 2, 0), 1 - w)
     y0 = min(max(cy - h / 2, 0), 1 - h)
     box = tuple(int(round(v * HI)) for v in (x0, y0, x0 + w, y0 + h))
-    return color_hi.crop(box).resize((PANEL_W, PANEL_H), Image.LANCZOS)
+    im = color_hi.crop(box).resize((PANEL_W, PANEL_H), Image.LANCZOS).convert("RGB")
+    ImageDraw.Draw(im).rectangle([0, 0, PANEL_W - 1, PANEL_H - 1], outline=(255, 250, 240), width=6)
+    return im
+
+
+_colour_cache = {}
+
+
+def scene_colour(i):
+    """The colour render of episode i's scene (for epilogue pictures taken from another episode)."""
+    if i not in _colour_cache:
+        cell, n = SIZES[i]
+        s = Scene(cell * n)
+        scenes.EPISODES[i](s)
+        _colour_cache[i] = s.color
+    return _colour_cache[i]
 
 
 def contact_sheet(i, ink, color, cell, n, title):
@@ -187,13 +285,16 @@ def write_epilogue():
 def main():
     assert len(scenes.EPISODES) == 20 and len(texts.EPISODES) == 20
     rows = []
+    seen = {}
     for i in range(20):
-        s, cell, n, flips, changed = draw_episode(i)
+        s, cell, n, changed = draw_episode(i, seen)
         save_black(s.ink, out("assets", "Textures", "BigMap", "Black", "%d.png" % i))
         color = s.color.resize((COLOR_SIDE, COLOR_SIDE), Image.LANCZOS)
         save_quantised(color, out("assets", "Textures", "BigMap", "Color", "%d.png" % i))
-        for k, (cx, cy, w) in enumerate(scenes.FOCUS[i]):
-            save_quantised(panel(s.color, cx, cy, w),
+        for k, focus in enumerate(scenes.FOCUS[i]):
+            cx, cy, w = focus[:3]
+            source = scene_colour(focus[3]) if len(focus) > 3 else s.color
+            save_quantised(panel(source, cx, cy, w),
                            out("assets", "Textures", "Epilogue", str(i), "%d.png" % k))
         contact_sheet(i, s.ink, s.color, cell, n, texts.EPISODES[i]["eng"][0])
         rows.append((i, cell, n, changed))

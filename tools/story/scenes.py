@@ -47,7 +47,8 @@ def cafe_front(s, x0=0.22, x1=0.78, base=0.82, top=0.40, awning=True, door_open=
     if door_open:
         s.rect(x0 + 0.15 * w, top + 0.17, x0 + 0.37 * w, base, (255, 226, 150), "clear")
     else:
-        s.ellipse(x0 + 0.33 * w, top + 0.28, x0 + 0.37 * w, top + 0.31, (240, 200, 90), "clear")
+        ky = (top + 0.14 + base) / 2
+        s.ellipse(x0 + 0.33 * w, ky - 0.015, x0 + 0.37 * w, ky + 0.015, (240, 200, 90), "clear")
     if awning:
         n = 7
         for i in range(n):
@@ -57,7 +58,7 @@ def cafe_front(s, x0=0.22, x1=0.78, base=0.82, top=0.40, awning=True, door_open=
     s.rect(x0 - 0.02, base, x1 + 0.02, base + 0.02, WOOD_DARK, "solid")
 
 
-def interior(s, floor=0.74, paper=WALLPAPER, paper_ink=None, floor_ink="solid"):
+def interior(s, floor=0.74, paper=WALLPAPER, paper_ink=None, floor_ink="planks"):
     if paper_ink is None:
         paper_ink = "dots:3" if s.p <= 50 else "dots:4"
     s.rect(0, 0, 1, floor, paper, paper_ink)
@@ -120,7 +121,7 @@ E = {
 
 
 def ep01(s):  # spring: the little cafe on the hill opens
-    s.motif = "bird"
+    s.motif = "petal"
     sky(s, SKY_DAY)
     s.emoji(E["cloud"], 0.16, 0.13, 0.12, "solid", halo=False)
     s.emoji(E["cloud"], 0.82, 0.10, 0.10, "solid", halo=False)
@@ -134,7 +135,7 @@ def ep01(s):  # spring: the little cafe on the hill opens
 
 def ep02(s):  # a rainy visitor under the awning
     s.motif = "bird"
-    sky(s, SKY_RAIN, "diag:6")
+    sky(s, SKY_RAIN, "rain")
     s.rect(0, 0.80, 1, 1, (150, 150, 150), "speckle:15")
     s.rect(0.52, 0.30, 1.0, 0.80, WALL, "outline")
     s.rect(0.64, 0.44, 0.92, 0.80, WOOD, "solid")
@@ -199,7 +200,7 @@ def ep08(s):  # herb pots by the door
     s.motif = "bird"
     sky(s, SKY_DAY)
     s.emoji(E["butterfly"], 0.16, 0.12, 0.12, "solid")
-    s.rect(0.0, 0.20, 1.0, 0.82, WALL, "dots:3")
+    s.rect(0.0, 0.20, 1.0, 0.82, WALL, "clear")
     s.rect(0.08, 0.26, 0.38, 0.82, WOOD, "solid")
     s.rect(0.50, 0.30, 0.92, 0.56, GLASS, "clear")
     window_bars(s, 0.50, 0.30, 0.92, 0.56)
@@ -213,7 +214,7 @@ def ep08(s):  # herb pots by the door
 def ep09(s):  # summer sun comes into the cafe
     interior(s, floor=0.70, paper_ink=None)
     window(s, 0.08, 0.08, 0.60, 0.54, SKY_DAY)
-    s.emoji(E["sun"], 0.28, 0.27, 0.26, "solid")
+    s.emoji(E["sun"], 0.21, 0.195, 0.20, "solid")
     window_bars(s, 0.08, 0.08, 0.60, 0.54)
     s.poly([(0.10, 0.56), (0.58, 0.56), (0.98, 1.0), (0.40, 1.0)], (255, 236, 170), "clear")
     table(s, 0.76, 0.56, 0.38, 0.3)
@@ -257,7 +258,7 @@ def ep12(s):  # the fluffy sofa
 
 
 def ep13(s):  # falling leaves in front of the cafe
-    s.motif = "bird"
+    s.motif = "petal"
     sky(s, SKY_DUSK)
     s.emoji(E["tree"], 0.82, 0.40, 0.56, "solid")
     for x, y, e, r in ((0.10, 0.12, "maple", 20), (0.30, 0.08, "leaves", 0), (0.56, 0.16, "maple", -30),
@@ -351,7 +352,7 @@ def ep19(s):  # a winter gift: the flower pot
 
 
 def ep20(s):  # spring again: the two face each other
-    s.motif = "bird"
+    s.motif = "petal"
     sky(s, SKY_DAY)
     s.emoji(E["blossom"], 0.10, 0.10, 0.10, "solid")
     s.emoji(E["blossom"], 0.30, 0.06, 0.08, "solid")
@@ -369,9 +370,10 @@ def ep20(s):  # spring again: the two face each other
 EPISODES = [ep01, ep02, ep03, ep04, ep05, ep06, ep07, ep08, ep09, ep10,
             ep11, ep12, ep13, ep14, ep15, ep16, ep17, ep18, ep19, ep20]
 
-# Epilogue pictures per episode: (centre x, centre y, width) of each crop, top to bottom.
+# Epilogue pictures per episode: (centre x, centre y, width) of each crop, top to bottom;
+# a fourth number takes the crop from that episode's scene instead.
 FOCUS = [
-    [(0.5, 0.5, 1.0), (0.45, 0.62, 0.55), (0.88, 0.56, 0.4)],
+    [(0.5, 0.5, 1.0), (0.45, 0.62, 0.55), (0.455, 0.3, 0.4)],
     [(0.5, 0.5, 1.0), (0.30, 0.45, 0.55), (0.78, 0.62, 0.5)],
     [(0.5, 0.5, 1.0), (0.18, 0.2, 0.45), (0.5, 0.5, 0.6)],
     [(0.5, 0.45, 1.0), (0.44, 0.55, 0.55), (0.76, 0.6, 0.4)],
@@ -390,5 +392,5 @@ FOCUS = [
     [(0.5, 0.5, 1.0), (0.80, 0.74, 0.45), (0.34, 0.62, 0.6)],
     [(0.5, 0.5, 1.0), (0.74, 0.22, 0.5), (0.22, 0.66, 0.5)],
     [(0.5, 0.5, 1.0), (0.5, 0.56, 0.5), (0.5, 0.86, 0.6)],
-    [(0.5, 0.5, 1.0), (0.5, 0.5, 0.8), (0.5, 0.82, 0.5)],
+    [(0.5, 0.5, 1.0), (0.5, 0.5, 0.8), (0.5, 0.5, 1.0, 0)],
 ]

@@ -14,19 +14,19 @@ EPISODES = [
                 "and turned the sign to OPEN.",
                 ["The first morning, the door smelled of fresh paint.",
                  "Tavi polished the window until it shone.",
-                 "Petals drifted onto the doorstep."]),
+                 "A cup of coffee on the roof, so no one could miss it."]),
         "jap": ("丘の上の小さなカフェ",
                 "桜の咲く丘の上に、タビは小さなカフェを開きました。しま模様のひさしと窓がひとつ、"
                 "それに淹れたてのコーヒーの香り。「きっと誰か来てくれる」そうつぶやいて、看板を「OPEN」にしました。",
                 ["最初の朝、扉はぬりたてのペンキのにおいがしました。",
                  "タビは窓がぴかぴかになるまで磨きました。",
-                 "花びらが戸口にひらひら舞い降りました。"]),
+                 "屋根の上にはコーヒーカップ。見落とす人はいません。"]),
         "kor": ("언덕 위 작은 카페",
                 "벚꽃이 피는 언덕 위에 타비는 작은 카페를 열었어요. 줄무늬 차양과 창문 하나, 그리고 갓 내린 커피 향. "
                 "\"누군가 꼭 와 줄 거야.\" 타비는 간판을 OPEN으로 돌렸어요.",
                 ["첫날 아침, 문에서는 새 페인트 냄새가 났어요.",
                  "타비는 창문이 반짝일 때까지 닦았어요.",
-                 "꽃잎이 문 앞에 살포시 내려앉았어요."]),
+                 "지붕 위의 커피잔, 누구라도 알아볼 수 있게."]),
     },
     {  # 2
         "eng": ("A Rainy Visitor",
