@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game in a window.
-# Arguments go to the game (for example --language ja).
+# Arguments go to the game (for example --language ja, or --headless --script FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh -DNONOGRAM_BUILD_TESTS=OFF -DNONOGRAM_BUILD_BENCH=OFF
-exec build/app/nonogram "$@"
+export BUILD_DIR=${BUILD_DIR:-build-play}
+bash scripts/build.sh -DNONOGRAM_BUILD_TESTS=OFF -DNONOGRAM_BUILD_BENCH=OFF -DNONOGRAM_BUILD_GAME=ON
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-}" ] && [[ " $* " != *" --headless "* ]]; then
+  echo "play.sh: no display found (DISPLAY is not set); the window may not open." >&2
+  echo "         On a machine without a screen try: xvfb-run -a bash scripts/play.sh" >&2
+fi
+status=0
+"$BUILD_DIR/app/nonogram" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "play.sh: the game ended with exit code $status." >&2
+fi
+exit "$status"

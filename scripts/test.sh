@@ -2,13 +2,15 @@
 # Installs what is missing, builds, and runs every test.
 #   scripts/test.sh              the normal build in build/
 #   scripts/test.sh --sanitize   an AddressSanitizer + UBSan build in build-asan/
+# Extra arguments after those go to ctest (for example -L e2e, or -R Store).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-cmake_args=(-DNONOGRAM_WERROR=ON)
+cmake_args=(-DNONOGRAM_WERROR=ON -DNONOGRAM_BUILD_TESTS=ON -DNONOGRAM_BUILD_GAME=ON)
 if [ "${1:-}" = "--sanitize" ]; then
+  shift
   export BUILD_DIR=${BUILD_DIR:-build-asan}
   cmake_args+=(-DNONOGRAM_SANITIZE=ON -DNONOGRAM_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
@@ -17,4 +19,4 @@ else
   export BUILD_DIR=${BUILD_DIR:-build}
 fi
 bash scripts/build.sh "${cmake_args[@]}"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" --timeout 300 "$@"
