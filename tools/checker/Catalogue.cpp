@@ -179,11 +179,13 @@ Catalogue LoadStoryCatalogue(const std::string& assetsDir, const std::string& bl
         catalogue.errors.push_back(std::string("Xml/BigMap is not well-formed XML: ") + parsed.description());
         return catalogue;
     }
-    auto pictureFor = [&](int episode) -> std::string {
+    auto pictureFor = [&](int episode, const std::string& named) -> std::string {
         auto expand = [&](const std::string& pattern) {
             return Replace(Replace(pattern, "{i}", std::to_string(episode)), "{n}", std::to_string(episode + 1));
         };
         if (!blackPattern.empty()) return expand(blackPattern);
+        // The element's first attribute may name its picture as a resource path.
+        if (!named.empty() && fs::exists(fs::path(assetsDir) / (named + ".png"))) return named + ".png";
         for (const auto& pattern : DefaultBlackPatterns()) {
             const std::string rel = expand(pattern);
             if (fs::exists(fs::path(assetsDir) / rel)) return rel;
@@ -203,7 +205,7 @@ Catalogue LoadStoryCatalogue(const std::string& assetsDir, const std::string& bl
             const pugi::xml_node eng = node.first_child().select_node("./eng").node();
             if (eng.empty() || eng.first_attribute().empty()) throw std::invalid_argument("has no \"eng\" element with a title");
             const std::string title = eng.first_attribute().value();
-            const std::string rel = pictureFor(episode);
+            const std::string rel = pictureFor(episode, node.first_attribute().value());
             if (rel.empty()) throw std::invalid_argument("has no black-and-white picture");
             const Picture picture = LoadPng((fs::path(assetsDir) / rel).string());
             const int count = picture.width / cellSize;

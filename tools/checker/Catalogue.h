@@ -38,8 +38,9 @@ inline constexpr int kItemsPerStage = 18;
 
 // The story's black-and-white pictures are found with `blackPattern`, a path
 // relative to the assets folder in which "{i}" stands for the 0-based episode
-// and "{n}" for the 1-based one. With an empty pattern the usual layouts are
-// tried (DefaultBlackPatterns).
+// and "{n}" for the 1-based one. With an empty pattern the episode element's
+// first attribute is tried as a resource path ("Textures/BigMap/Black/0"),
+// then the usual layouts (DefaultBlackPatterns).
 [[nodiscard]] Catalogue LoadStoryCatalogue(const std::string& assetsDir, const std::string& blackPattern = {});
 [[nodiscard]] const std::vector<std::string>& DefaultBlackPatterns();
 

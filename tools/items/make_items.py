@@ -1,0 +1,451 @@
+#!/usr/bin/python3
+"""Makes the item collection and its companions, reproducibly.
+
+    /usr/bin/python3 tools/items/make_items.py
+
+writes assets/Xml/nonolo.xml and assets/Textures/nonolo.png (360 puzzles in 20
+stages of 18), assets/Textures/Cups/0..19.png, the cafe panel under
+assets/Textures/Cafe/, the tutorial picture assets/Textures/HowTo/dog.png with
+assets/Xml/HowTo.xml, and the contact sheet and summary under docs/items/.
+
+Every puzzle is proven by the checker (tools/checker, built here into
+build-items/): non-empty, unique and solvable by line logic alone. Pictures
+that are not get repaired by the checker's --repair, a few pixels at most.
+"""
+
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+from fontTools.ttLib import TTFont
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+ASSETS = os.path.join(ROOT, "assets")
+DOCS = os.path.join(ROOT, "docs", "items")
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+TEXT_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+
+sys.path.insert(0, HERE)
+import extras  # noqa: E402  cups, cafe panel, tutorial picture and text
+
+# Puzzles per stage by size (5, 10, 15, 20): small boards first, large ones
+# later, 18 per stage.
+STAGE_PLAN = [
+    (8, 10, 0, 0), (6, 12, 0, 0), (4, 12, 2, 0), (3, 11, 4, 0), (2, 10, 6, 0),
+    (2, 8, 8, 0), (1, 7, 9, 1), (1, 6, 9, 2), (0, 5, 10, 3), (0, 4, 10, 4),
+    (0, 3, 10, 5), (0, 3, 9, 6), (0, 2, 9, 7), (0, 2, 8, 8), (0, 1, 8, 9),
+    (0, 1, 7, 10), (0, 0, 7, 11), (0, 0, 6, 12), (0, 0, 5, 13), (0, 0, 4, 14),
+]
+SIZES = (5, 10, 15, 20)
+# Colours kept per picture, and the most pixels a repair may change.
+COLOURS = {10: 4, 15: 5, 20: 6}
+FLIP_BUDGET = {5: 2, 10: 3, 15: 5, 20: 7}
+THRESHOLDS = (0.5, 0.4, 0.6, 0.3)
+ATLAS_WIDTH = 512
+
+
+def log(*args):
+    print(*args, flush=True)
+
+
+# ---------------------------------------------------------------- checker
+
+def build_checker():
+    exe = os.environ.get("NONOGRAM_CHECK")
+    if exe:
+        return exe
+    build = os.path.join(ROOT, "build-items")
+    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+        subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"],
+                       check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build, "--target", "nonogram-check"], check=True, stdout=subprocess.DEVNULL)
+    return os.path.join(build, "tools", "checker", "nonogram-check")
+
+
+class Checker:
+    def __init__(self, exe, workdir):
+        self.exe = exe
+        self.workdir = workdir
+        self.counter = 0
+
+    def _path(self, tag):
+        self.counter += 1
+        return os.path.join(self.workdir, "%s_%d.png" % (tag, self.counter))
+
+    def repair(self, rgba, budget, tag):
+        """Returns (repaired RGBA array, number of flips) or None."""
+        src = self._path(tag)
+        out = src[:-4] + "_fixed.png"
+        Image.fromarray(rgba, "RGBA").save(src)
+        run = subprocess.run([self.exe, "--repair", "--json", "--max-changes", str(budget), "--out", out, src],
+                             capture_output=True, text=True)
+        if run.returncode not in (0, 1):
+            raise RuntimeError(run.stderr)
+        result = json.loads(run.stdout.splitlines()[0])
+        if not result["solved"]:
+            return None
+        return np.array(Image.open(out).convert("RGBA")), len(result["flips"])
+
+    def check(self, pictures):
+        """Proves a list of RGBA arrays; returns the checker's JSON per picture."""
+        paths = []
+        for i, rgba in enumerate(pictures):
+            path = os.path.join(self.workdir, "check_%d.png" % i)
+            Image.fromarray(rgba, "RGBA").save(path)
+            paths.append(path)
+        run = subprocess.run([self.exe, "--json"] + paths, capture_output=True, text=True)
+        return json.loads(run.stdout)["puzzles"]
+
+
+# ---------------------------------------------------------------- pictures
+
+def load_subjects():
+    subjects = []
+    with open(os.path.join(HERE, "subjects.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            emoji, eng, jap, kor = [s.strip() for s in line.split("|")]
+            subjects.append({"emoji": emoji, "eng": eng, "jap": jap, "kor": kor})
+    return subjects
+
+
+def load_shapes5():
+    shapes = []
+    with open(os.path.join(HERE, "shapes5.txt"), encoding="utf-8") as f:
+        blocks = [b for b in f.read().split("\n\n")]
+    for block in blocks:
+        lines = [l for l in block.strip().split("\n") if l and not l.startswith("# ")]
+        if not lines:
+            continue
+        eng, jap, kor, colours = [s.strip() for s in lines[0].split("|")]
+        colours = colours.split()
+        rows = lines[1:6]
+        rgba = np.zeros((5, 5, 4), np.uint8)
+        for y, row in enumerate(rows):
+            for x, c in enumerate(row):
+                if c in "#o":
+                    hexc = colours[1] if c == "o" and len(colours) > 1 else colours[0]
+                    rgba[y, x] = [int(hexc[1:3], 16), int(hexc[3:5], 16), int(hexc[5:7], 16), 255]
+        shapes.append({"eng": eng, "jap": jap, "kor": kor, "rgba": rgba})
+    return shapes
+
+
+class EmojiFont:
+    def __init__(self, path):
+        self.font = TTFont(path)
+        self.cmap = self.font.getBestCmap()
+        self.strike = self.font["CBDT"].strikeData[0]
+
+    def image(self, emoji):
+        name = self.cmap.get(ord(emoji[0]))
+        if name is None or name not in self.strike:
+            return None
+        return Image.open(io.BytesIO(self.strike[name].imageData)).convert("RGBA")
+
+
+def squared(img):
+    """The glyph cropped to its visible pixels, centred on a square canvas."""
+    a = np.array(img)
+    ys, xs = np.nonzero(a[:, :, 3] > 16)
+    crop = img.crop((xs.min(), ys.min(), xs.max() + 1, ys.max() + 1))
+    side = max(crop.size)
+    canvas = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    canvas.paste(crop, ((side - crop.size[0]) // 2, (side - crop.size[1]) // 2))
+    return canvas
+
+
+def downscale(square, n, threshold, colours):
+    """An n × n picture: box-filtered, alpha cut at `threshold`, few colours."""
+    a = np.array(square).astype(np.float64) / 255.0
+    premult = a.copy()
+    premult[:, :, :3] *= a[:, :, 3:4]
+    side = a.shape[0]
+    # Box filter by area: each target cell averages its share of the source.
+    edges = np.linspace(0, side, n + 1)
+    out = np.zeros((n, n, 4))
+    for j in range(n):
+        y0, y1 = int(round(edges[j])), max(int(round(edges[j + 1])), int(round(edges[j])) + 1)
+        for i in range(n):
+            x0, x1 = int(round(edges[i])), max(int(round(edges[i + 1])), int(round(edges[i])) + 1)
+            out[j, i] = premult[y0:y1, x0:x1].reshape(-1, 4).mean(axis=0)
+    alpha = out[:, :, 3]
+    mask = alpha >= threshold
+    rgb = np.zeros((n, n, 3))
+    nz = alpha > 0
+    rgb[nz] = out[nz][:, :3] / alpha[nz][:, None]
+    rgb8 = np.clip(rgb * 255 + 0.5, 0, 255).astype(np.uint8)
+    rgba = np.zeros((n, n, 4), np.uint8)
+    if mask.sum() == 0:
+        return rgba
+    # Quantise the kept pixels to a few colours (median cut, deterministic).
+    pixels = rgb8[mask].reshape(1, -1, 3)
+    strip = Image.fromarray(pixels, "RGB").quantize(colors=colours, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    palette = np.array(strip.getpalette()[:3 * colours], np.uint8).reshape(-1, 3)
+    idx = np.array(strip).reshape(-1)
+    rgba[mask, :3] = palette[idx]
+    rgba[mask, 3] = 255
+    return rgba
+
+
+def complexity(square):
+    """How much outline a glyph has for its area: simple shapes come first."""
+    m = np.array(square.resize((40, 40), Image.BOX))[:, :, 3] > 127
+    area = max(int(m.sum()), 1)
+    p = np.pad(m, 1)
+    perimeter = int((p[1:, :] != p[:-1, :]).sum() + (p[:, 1:] != p[:, :-1]).sum())
+    colours = len(set(map(tuple, np.array(square.convert("RGB").resize((40, 40)))[m].reshape(-1, 3) // 48)))
+    return perimeter * perimeter / area + 2.0 * colours
+
+
+def filled_fraction(rgba):
+    return float((rgba[:, :, 3] > 0).mean())
+
+
+# ---------------------------------------------------------------- the collection
+
+def make_candidates(checker, subjects, font):
+    """Every subject at every size with its best repair, in parallel."""
+    squares = {}
+    for s in subjects:
+        img = font.image(s["emoji"])
+        if img is None:
+            log("  no glyph for", s["eng"])
+            continue
+        squares[s["eng"]] = squared(img)
+        s["complexity"] = complexity(squares[s["eng"]])
+    jobs = []
+    for s in subjects:
+        if s["eng"] not in squares:
+            continue
+        for n in (10, 15, 20):
+            jobs.append((s, n))
+
+    def best(job):
+        s, n = job
+        options = []
+        for t in THRESHOLDS:
+            rgba = downscale(squares[s["eng"]], n, t, COLOURS[n])
+            frac = filled_fraction(rgba)
+            if frac < 0.2 or frac > 0.85:
+                continue
+            fixed = checker.repair(rgba, FLIP_BUDGET[n], "s%d" % n)
+            if fixed is not None:
+                options.append((fixed[1], THRESHOLDS.index(t), fixed[0]))
+            if fixed is not None and fixed[1] == 0:
+                break
+        if not options:
+            return job, None
+        options.sort(key=lambda o: (o[0], o[1]))
+        return job, {"rgba": options[0][2], "flips": options[0][0]}
+
+    with ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        results = list(pool.map(best, jobs))
+    table = {}
+    for (s, n), r in results:
+        if r is not None:
+            table[(s["eng"], n)] = r
+    return table
+
+
+def choose(subjects, candidates, shapes, checker):
+    """Fills the size buckets: simpler subjects on smaller boards."""
+    need = {n: sum(plan[SIZES.index(n)] for plan in STAGE_PLAN) for n in SIZES}
+    usable = [s for s in subjects if "complexity" in s]
+    # The hand-drawn 5 × 5 ones, repaired if need be.
+    small = []
+    for shape in shapes:
+        fixed = checker.repair(shape["rgba"], FLIP_BUDGET[5], "h5")
+        if fixed is None:
+            log("  5 x 5", shape["eng"], "is not line-solvable; left out")
+            continue
+        if fixed[1] > 0:
+            log("  5 x 5", shape["eng"], "needed", fixed[1], "flips")
+        small.append(dict(shape, size=5, rgba=fixed[0], flips=fixed[1], emoji=""))
+    if len(small) < need[5]:
+        raise SystemExit("only %d usable 5 x 5 pictures" % len(small))
+    small = small[:need[5]]
+    # One name, one puzzle: a subject named like a hand-drawn one is left out.
+    usable = [s for s in usable if s["eng"] not in {p["eng"] for p in small}]
+    ranked = sorted(usable, key=lambda s: (s["complexity"], s["eng"]))
+    # Cut the ranking in proportion to the buckets, then fill each bucket in
+    # the subjects' order of preference, moving to the next size when a
+    # subject fails at its own.
+    total = need[10] + need[15] + need[20]
+    cut10 = len(ranked) * need[10] // total
+    cut15 = len(ranked) * (need[10] + need[15]) // total
+    natural = {}
+    for i, s in enumerate(ranked):
+        natural[s["eng"]] = 10 if i < cut10 else 15 if i < cut15 else 20
+    chosen = {10: [], 15: [], 20: []}
+    taken = set()
+    for n in (10, 15, 20):
+        for s in usable:
+            if len(chosen[n]) >= need[n]:
+                break
+            if s["eng"] in taken or natural[s["eng"]] != n or (s["eng"], n) not in candidates:
+                continue
+            chosen[n].append(dict(s, size=n, **candidates[(s["eng"], n)]))
+            taken.add(s["eng"])
+    # Short buckets borrow from the neighbouring sizes.
+    for n in (10, 15, 20, 15, 10):
+        for s in usable:
+            if len(chosen[n]) >= need[n]:
+                break
+            if s["eng"] in taken or (s["eng"], n) not in candidates:
+                continue
+            chosen[n].append(dict(s, size=n, **candidates[(s["eng"], n)]))
+            taken.add(s["eng"])
+    for n in (10, 15, 20):
+        if len(chosen[n]) < need[n]:
+            raise SystemExit("only %d usable %d x %d pictures, %d needed" % (len(chosen[n]), n, n, need[n]))
+    chosen[5] = small
+    names = [p["eng"] for n in SIZES for p in chosen[n]]
+    assert len(names) == len(set(names)), "two puzzles share a name"
+    return chosen
+
+
+def assign_stages(chosen, checker):
+    """Easier puzzles of each size go to earlier stages."""
+    for n in SIZES:
+        reports = checker.check([p["rgba"] for p in chosen[n]])
+        for p, r in zip(chosen[n], reports):
+            assert r["passes"], (p["eng"], r["problems"])
+            p["difficulty"] = r["difficulty"]
+        chosen[n].sort(key=lambda p: (p["difficulty"], p["eng"]))
+    stages = []
+    cursor = {n: 0 for n in SIZES}
+    for plan in STAGE_PLAN:
+        stage = []
+        for n, count in zip(SIZES, plan):
+            stage.extend(chosen[n][cursor[n]:cursor[n] + count])
+            cursor[n] += count
+        stages.append(stage)
+    return stages
+
+
+def pack_atlas(stages):
+    """Shelves of equal squares, largest first, one pixel apart."""
+    puzzles = [p for stage in stages for p in stage]
+    x = y = 0
+    shelf = 0
+    for n in sorted(SIZES, reverse=True):
+        for p in sorted((p for p in puzzles if p["size"] == n), key=lambda p: p["eng"]):
+            if x + n > ATLAS_WIDTH:
+                x = 0
+                y += shelf + 1
+                shelf = 0
+            p["rect"] = (x, y, n)
+            x += n + 1
+            shelf = max(shelf, n)
+        x = 0
+        y += shelf + 1
+        shelf = 0
+    height = 1
+    while height < y:
+        height *= 2
+    atlas = np.zeros((height, ATLAS_WIDTH, 4), np.uint8)
+    for p in puzzles:
+        px, py, n = p["rect"]
+        atlas[py:py + n, px:px + n] = p["rgba"]
+    return atlas
+
+
+def write_catalogue(stages, atlas):
+    Image.fromarray(atlas, "RGBA").save(os.path.join(ASSETS, "Textures", "nonolo.png"), optimize=True)
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- The item catalogue: one element per puzzle, in number order, grouped by stage.",
+             "     Attributes by position: id, stage (from 1), square in Textures/nonolo (x, y from the",
+             "     top, size), names (Korean, Japanese, English: the game shows the third).",
+             "     Made by tools/items/make_items.py; do not edit by hand. -->",
+             "<nonolo>"]
+    number = 0
+    for s, stage in enumerate(stages, start=1):
+        lines.append("  <!-- stage %d -->" % s)
+        for p in stage:
+            x, y, n = p["rect"]
+            names = ",".join((p["kor"], p["jap"], p["eng"]))
+            for ch in '<>&"':
+                assert ch not in names
+            lines.append('  <Map id="%d" stage="%d" rect="%d,%d,%d" name="%s"/>' % (number, s, x, y, n, names))
+            number += 1
+    lines.append("</nonolo>")
+    with open(os.path.join(ASSETS, "Xml", "nonolo.xml"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def contact_sheet(stages):
+    cell = 132
+    cols = 18
+    font = ImageFont.truetype(TEXT_FONT, 11, index=0)
+    title = ImageFont.truetype(TEXT_FONT, 16, index=0)
+    sheet = Image.new("RGB", (cols * cell + 80, len(stages) * cell + 10), (250, 244, 236))
+    draw = ImageDraw.Draw(sheet)
+    for s, stage in enumerate(stages):
+        top = 5 + s * cell
+        draw.text((6, top + 50), "Stage %d" % (s + 1), fill=(90, 60, 50), font=title)
+        for i, p in enumerate(stage):
+            left = 80 + i * cell
+            n = p["size"]
+            scale = 100 // n
+            img = Image.fromarray(p["rgba"], "RGBA").resize((n * scale, n * scale), Image.NEAREST)
+            box = Image.new("RGB", img.size, (255, 255, 255))
+            box.paste(img, (0, 0), img)
+            ox = left + (cell - img.size[0]) // 2
+            sheet.paste(box, (ox, top + 2))
+            label = "%s  %dx%d" % (p["eng"], n, n)
+            w = draw.textlength(label, font=font)
+            draw.text((left + (cell - w) / 2, top + 104), label, fill=(60, 40, 30), font=font)
+    os.makedirs(DOCS, exist_ok=True)
+    sheet.save(os.path.join(DOCS, "contact_sheet.png"), optimize=True)
+
+
+def write_summary(exe):
+    run = subprocess.run([exe, "--quiet", "--summary", "--assets", ASSETS, "--collection", "nonolo"],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit("the packed catalogue fails its check:\n" + run.stdout + run.stderr)
+    table = run.stdout[run.stdout.index("| Stage"):].strip().split("\n")
+    table = [row for row in table if row.startswith("|")]
+    closing = run.stdout.strip().split("\n")[-1]
+    with open(os.path.join(DOCS, "summary.md"), "w", encoding="utf-8") as f:
+        f.write("# Item collection: checker summary\n\n")
+        f.write("Every puzzle of `Xml/nonolo` is non-empty, has exactly one solution and is solved by\n"
+                "line logic alone. Difficulty is the number of line-logic sweeps the checker needs.\n"
+                "Made by `tools/items/make_items.py` from `nonogram-check --summary`.\n\n")
+        f.write("\n".join(table) + "\n")
+    log(closing)
+
+
+def main():
+    os.makedirs(os.path.join(ASSETS, "Xml"), exist_ok=True)
+    os.makedirs(os.path.join(ASSETS, "Textures"), exist_ok=True)
+    exe = build_checker()
+    with tempfile.TemporaryDirectory() as work:
+        checker = Checker(exe, work)
+        font = EmojiFont(EMOJI_FONT)
+        subjects = load_subjects()
+        log("rendering and repairing %d subjects" % len(subjects))
+        candidates = make_candidates(checker, subjects, font)
+        chosen = choose(subjects, candidates, load_shapes5(), checker)
+        stages = assign_stages(chosen, checker)
+        atlas = pack_atlas(stages)
+        write_catalogue(stages, atlas)
+        contact_sheet(stages)
+        flips = sum(p["flips"] for stage in stages for p in stage)
+        log("atlas %dx%d, %d puzzles, %d repaired pixels in all" % (atlas.shape[1], atlas.shape[0],
+                                                                   sum(len(s) for s in stages), flips))
+        extras.make_all(checker, font, ASSETS, DOCS)
+    write_summary(exe)
+
+
+if __name__ == "__main__":
+    main()
