@@ -1,5 +1,8 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 
@@ -34,7 +37,35 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {c.x + (world.x - pos.x) / upp, c.y + (world.y - pos.y) / upp, world.z - pos.z};
 }
 
+namespace {
+
+// Every camera that exists, so main() need not search the whole hierarchy: it is
+// asked for on every transform of a camera canvas's elements.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() {
+    auto& all = AllCameras();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
 Camera* Camera::main() {
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* cam : AllCameras()) {
+        if (cam->gameObject() != nullptr && cam->isMainCamera && cam->isActiveAndEnabled()) {
+            only = cam;
+            ++candidates;
+        }
+    }
+    if (candidates <= 1) return only;
+    // Several: the first in hierarchy order.
     for (Camera* cam : Object::FindObjectsOfType<Camera>()) {
         if (cam->enabled() && cam->isMainCamera) return cam;
     }

@@ -14,6 +14,11 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     static constexpr float kDesignWidth = 576.0f;
     static constexpr float kDesignHeight = 1024.0f;
     static constexpr float kDesignOrthographicSize = 512.0f;

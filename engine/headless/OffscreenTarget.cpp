@@ -32,8 +32,6 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::DrawFrame() {
     if (!ok()) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     drawer_->DrawFrame();
     drawer_->DrawUnsafeArea(Device::Main().safeArea(), width_, height_);
     SDL_RenderFlush(renderer_);

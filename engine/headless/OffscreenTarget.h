@@ -25,7 +25,7 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
 
-    // Clears to black and draws the current engine's picture, with the bands
+    // Draws the current engine's picture (black where no camera draws), with the bands
     // outside the device's safe area.
     void DrawFrame();
     // The pixel at (x, y), origin bottom-left; clear outside the picture.

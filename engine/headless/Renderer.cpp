@@ -90,7 +90,21 @@ SDL_FPoint Renderer::ToTarget(Vector2 screen) const {
 
 void Renderer::DrawFrame() {
     Engine& engine = Engine::Current();
-    Draw(DrawList::Build(), engine.screenWidth(), engine.screenHeight());
+    int w = engine.screenWidth(), h = engine.screenHeight();
+    std::vector<DrawItem> items = DrawList::Build();
+    // What no camera covers is black; a camera over the whole screen makes the extra clear needless.
+    bool covered = false;
+    if (!items.empty() && items.front().kind == DrawItem::Kind::ClearCamera) {
+        Rect r = static_cast<Camera*>(items.front().component)->pixelRect();
+        covered = r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= static_cast<float>(w) && r.yMax() >= static_cast<float>(h);
+    }
+    if (!covered) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+    Draw(items, w, h);
 }
 
 void Renderer::Draw(const std::vector<DrawItem>& items, int /*screenWidth*/, int screenHeight) {
@@ -155,7 +169,7 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
     clipSet_ = true;
 }
 
-SDL_Texture* Renderer::Upload(const std::shared_ptr<Texture2D>& texture) {
+Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
     TextureEntry& entry = textures_[texture.get()];
     // An entry whose texture died and whose address was reused starts over.
@@ -178,6 +192,7 @@ SDL_Texture* Renderer::Upload(const std::shared_ptr<Texture2D>& texture) {
         int w = texture->width(), h = texture->height();
         uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         const auto& src = texture->pixels32();
+        entry.opaque = std::all_of(src.begin(), src.end(), [](const Color32& p) { return p.a == 255; });
         for (int y = 0; y < h; ++y) {
             const Color32* row = &src[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w)];
             std::uint32_t* out = &uploadBuffer_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
@@ -190,7 +205,7 @@ SDL_Texture* Renderer::Upload(const std::shared_ptr<Texture2D>& texture) {
         entry.version = texture->uploadVersion();
         ++textureUploads_;
     }
-    return entry.texture;
+    return &entry;
 }
 
 void Renderer::Sweep() {
@@ -212,7 +227,7 @@ void Renderer::Sweep() {
     }
 }
 
-bool Renderer::DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* texture) {
+bool Renderer::DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* texture, bool opaque) {
     if (corners.size() != 4) return false;
     float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
     for (const Corner& c : corners) {
@@ -258,6 +273,8 @@ bool Renderer::DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* 
     SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    // Opaque pictures skip blending: the same pixels, and the fast copy of the software renderer.
+    SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, texture, &src, &dst);
     return true;
 }
@@ -274,6 +291,7 @@ void Renderer::DrawPolygon(const std::vector<Corner>& corners, SDL_Texture* text
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
@@ -289,9 +307,13 @@ void Renderer::DrawImage(const DrawItem& item) {
     Rect r = rt->rect();
     const std::shared_ptr<Sprite>& sprite = image->activeSprite();
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;  // v0 is the sprite's top row
     if (sprite && sprite->texture) {
-        texture = Upload(sprite->texture);
+        TextureEntry* entry = Upload(sprite->texture);
+        if (entry == nullptr || entry->texture == nullptr) return;
+        texture = entry->texture;
+        opaque = entry->opaque;
         auto tw = static_cast<float>(sprite->texture->width());
         auto th = static_cast<float>(sprite->texture->height());
         u0 = sprite->rect.x / tw;
@@ -321,7 +343,7 @@ void Renderer::DrawImage(const DrawItem& item) {
         Vector2 screen = canvas->WorldToScreen(rt->TransformPoint(local));
         corners.push_back({ToTarget(screen), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
     }
-    if (!DrawAxisAligned(corners, texture)) DrawPolygon(corners, texture);
+    if (!DrawAxisAligned(corners, texture, opaque)) DrawPolygon(corners, texture);
 }
 
 void Renderer::DrawSprite(const DrawItem& item) {
@@ -329,8 +351,9 @@ void Renderer::DrawSprite(const DrawItem& item) {
     Camera* cam = item.camera;
     const std::shared_ptr<Sprite>& sprite = renderer->sprite;
     if (cam == nullptr || !sprite || !sprite->texture || renderer->color.a <= 0.0f) return;
-    SDL_Texture* texture = Upload(sprite->texture);
-    if (texture == nullptr) return;
+    TextureEntry* entry = Upload(sprite->texture);
+    if (entry == nullptr || entry->texture == nullptr) return;
+    SDL_Texture* texture = entry->texture;
     auto tw = static_cast<float>(sprite->texture->width());
     auto th = static_cast<float>(sprite->texture->height());
     float u0 = sprite->rect.x / tw, u1 = sprite->rect.xMax() / tw;
@@ -344,7 +367,7 @@ void Renderer::DrawSprite(const DrawItem& item) {
         Vector2 screen = cam->WorldToScreenPoint(renderer->transform()->TransformPoint(local)).xy();
         corners.push_back({ToTarget(screen), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
     }
-    if (!DrawAxisAligned(corners, texture)) DrawPolygon(corners, texture);
+    if (!DrawAxisAligned(corners, texture, entry->opaque)) DrawPolygon(corners, texture);
 }
 
 void Renderer::DrawLine(const DrawItem& item) {

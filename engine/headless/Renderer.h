@@ -40,7 +40,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the current engine's draw list onto a screen of the engine's size.
+    // Draws the current engine's draw list onto a screen of the engine's size;
+    // what no camera covers is black.
     void DrawFrame();
     void Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight);
     // Covers what lies outside the safe area in black, the way a phone's notch
@@ -57,6 +58,7 @@ private:
         std::weak_ptr<Texture2D> owner;
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        bool opaque = false;  // every pixel's alpha is 255: drawn without blending when the colour is opaque
     };
     struct TextEntry {
         std::weak_ptr<const int> life;
@@ -81,8 +83,8 @@ private:
     void DrawPolygon(const std::vector<Corner>& corners, SDL_Texture* texture);
     // An axis-aligned rectangle of one colour goes through the renderer's
     // rectangle calls, snapped to whole pixels (crisp edges); false for any other shape.
-    bool DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* texture);
-    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture);
+    bool DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* texture, bool opaque = false);
+    TextureEntry* Upload(const std::shared_ptr<Texture2D>& texture);
     TextEntry* TextPicture(const Text& text, const TextLayout& layout);
     void Sweep();
     [[nodiscard]] SDL_FPoint ToTarget(Vector2 screen) const;
