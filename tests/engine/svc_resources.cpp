@@ -121,6 +121,20 @@ TEST_F(ResourcesTest, ClipsOfAFolderWithTheirLengths) {
     EXPECT_EQ(resources.LoadClips("Sounds/Bgm")[0]->name, "lovely-waltz");
 }
 
+// The packed clips, as the encoder wrote them: every one is measured.
+TEST(AudioClipLength, MeasuresThePackedClips) {
+    Resources packed(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets", {});
+    auto efx = packed.LoadClips("Sounds/Efx/");
+    auto bgm = packed.LoadClips("Sounds/Bgm/");
+    if (efx.empty() || bgm.empty()) GTEST_SKIP() << "no packed clips";
+    for (const auto* clips : {&efx, &bgm}) {
+        for (const auto& clip : *clips) {
+            EXPECT_GT(clip->length, 0.02f) << clip->name;
+            EXPECT_LT(clip->length, 600.0f) << clip->name;
+        }
+    }
+}
+
 TEST(AudioClipLength, RejectsWhatItCannotMeasure) {
     for (std::string bytes : {std::string(), std::string("RIFF0000WAVE"), std::string(100, 'x'),
                               std::string("OggS") + std::string(60, '\0')}) {
