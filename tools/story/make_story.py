@@ -237,6 +237,32 @@ def contact_sheet(i, ink, color, cell, n, title):
     sheet.save(out("docs", "story", "episode_%02d.png" % (i + 1)), optimize=True)
 
 
+def overview_sheets():
+    """docs/story/epilogue.png (every episode's epilogue column) and docs/story/intro.png."""
+    tw, th = PANEL_W // 3, PANEL_H // 3
+    f = ImageFont.truetype(FONT, 16)
+    sheet = Image.new("RGB", (5 * (tw + 12) + 12, 4 * (3 * th + 40) + 12), (255, 255, 255))
+    d = ImageDraw.Draw(sheet)
+    for i in range(20):
+        x = 12 + (i % 5) * (tw + 12)
+        y = 12 + (i // 5) * (3 * th + 40)
+        d.text((x, y), "EPISODE_%02d" % (i + 1), font=f, fill=(40, 30, 30))
+        for k in range(len(scenes.FOCUS[i])):
+            im = Image.open(out("assets", "Textures", "Epilogue", str(i), "%d.png" % k)).convert("RGB")
+            sheet.paste(im.resize((tw, th), Image.LANCZOS), (x, y + 24 + k * th))
+    sheet.save(out("docs", "story", "epilogue.png"), optimize=True)
+    sheet = Image.new("RGB", (2 * (PANEL_W // 2 + 12) + 12, 5 * (PANEL_H // 2 + 12) + 40), (255, 255, 255))
+    d = ImageDraw.Draw(sheet)
+    d.text((12, 10), "scrolling story 0-4", font=f, fill=(40, 30, 30))
+    d.text((PANEL_W // 2 + 36, 10), "pages 0-3", font=f, fill=(40, 30, 30))
+    for col, (folder, count) in enumerate((("Scroll", 5), ("Page", 4))):
+        for k in range(count):
+            im = Image.open(out("assets", "Textures", "Intro", folder, "%d.png" % k)).convert("RGB")
+            sheet.paste(im.resize((PANEL_W // 2, PANEL_H // 2), Image.LANCZOS),
+                        (12 + col * (PANEL_W // 2 + 12), 36 + k * (PANEL_H // 2 + 12)))
+    sheet.save(out("docs", "story", "intro.png"), optimize=True)
+
+
 def xml_escape(t):
     return t.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
@@ -303,6 +329,7 @@ def main():
     write_bigmap()
     write_epilogue()
     intro.make(out)
+    overview_sheets()
     with open(out("docs", "story", "repair.json"), "w") as f:
         json.dump([{"episode": i + 1, "cell": c, "grid": n, "repaired_pixels": ch}
                    for i, c, n, ch in rows], f, indent=1)
