@@ -1,6 +1,7 @@
 #include "engine/headless/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/Camera.h"
@@ -27,50 +28,10 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 
 int Snap(float v) { return static_cast<int>(std::lround(v)); }
 
-// A point of the unit square's border seen from its centre at `degrees`
-// (0 right, counter-clockwise), in 0..1 coordinates.
-Vector2 SquareBorder(float degrees) {
-    float rad = degrees * Mathf::Deg2Rad;
-    float c = std::cos(rad), s = std::sin(rad);
-    float m = std::max(std::fabs(c), std::fabs(s));
-    return {0.5f + 0.5f * c / m, 0.5f + 0.5f * s / m};
-}
-
-// The part of the element's rectangle an image covers, in 0..1 coordinates of
-// the rectangle (y up): the whole of it, a strip, or a pie from the centre.
-std::vector<Vector2> FillShape(const Image& image) {
-    const std::vector<Vector2> whole{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    if (image.type != Image::Type::Filled) return whole;
-    float a = Mathf::Clamp01(image.fillAmount);
-    if (a <= 0.0f) return {};
-    if (a >= 1.0f) return whole;
-    switch (image.fillMethod) {
-        case Image::FillMethod::Horizontal: {
-            float x0 = image.fillOrigin == 1 ? 1.0f - a : 0.0f;
-            return {{x0, 0}, {x0, 1}, {x0 + a, 1}, {x0 + a, 0}};
-        }
-        case Image::FillMethod::Vertical: {
-            float y0 = image.fillOrigin == 1 ? 1.0f - a : 0.0f;
-            return {{0, y0}, {0, y0 + a}, {1, y0 + a}, {1, y0}};
-        }
-        case Image::FillMethod::Radial360: {
-            static constexpr float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
-            float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
-            float dir = image.fillClockwise ? -1.0f : 1.0f;
-            float sweep = a * 360.0f;
-            std::vector<float> offsets{0.0f};
-            for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
-                float off = std::fmod((corner - start) * dir + 720.0f, 360.0f);
-                if (off > 0.0f && off < sweep) offsets.push_back(off);
-            }
-            std::sort(offsets.begin(), offsets.end());
-            offsets.push_back(sweep);
-            std::vector<Vector2> pie{{0.5f, 0.5f}};
-            for (float off : offsets) pie.push_back(SquareBorder(start + dir * off));
-            return pie;
-        }
-    }
-    return whole;
+// A point of the unit square (y up) mapped through a screen quad (bottom-left,
+// top-left, top-right, bottom-right).
+Vector2 Through(const std::array<Vector2, 4>& quad, Vector2 n) {
+    return quad[0] + (quad[3] - quad[0]) * n.x + (quad[1] - quad[0]) * n.y;
 }
 
 }  // namespace
@@ -299,12 +260,9 @@ void Renderer::DrawPolygon(const std::vector<Corner>& corners, SDL_Texture* text
 
 void Renderer::DrawImage(const DrawItem& item) {
     auto* image = static_cast<Image*>(item.component);
-    RectTransform* rt = image->rectTransform();
-    Canvas* canvas = item.canvas;
-    if (rt == nullptr || canvas == nullptr) return;
+    if (image->rectTransform() == nullptr || item.canvas == nullptr) return;
     Color color = image->drawColor();
     if (color.a <= 0.0f) return;
-    Rect r = rt->rect();
     const std::shared_ptr<Sprite>& sprite = image->activeSprite();
     SDL_Texture* texture = nullptr;
     bool opaque = false;
@@ -320,67 +278,47 @@ void Renderer::DrawImage(const DrawItem& item) {
         u1 = sprite->rect.xMax() / tw;
         v0 = (th - sprite->rect.yMax()) / th;
         v1 = (th - sprite->rect.y) / th;
-        if (image->preserveAspect && sprite->rect.height > 0.0f && r.height > 0.0f && r.width > 0.0f) {
-            float spriteAspect = sprite->rect.width / sprite->rect.height;
-            if (spriteAspect > r.width / r.height) {
-                float h = r.width / spriteAspect;
-                r.y += (r.height - h) * rt->pivot().y;
-                r.height = h;
-            } else {
-                float w = r.height * spriteAspect;
-                r.x += (r.width - w) * rt->pivot().x;
-                r.width = w;
-            }
-        }
     }
-    std::vector<Vector2> shape = FillShape(*image);
+    std::vector<Vector2> shape = DrawList::FillPolygon(*image);
     if (shape.empty()) return;
+    std::array<Vector2, 4> quad = DrawList::ScreenQuad(item);
     SDL_Color c = ToSdl(color);
     std::vector<Corner> corners;
     corners.reserve(shape.size());
     for (Vector2 n : shape) {
-        Vector3 local{r.x + n.x * r.width, r.y + n.y * r.height, 0.0f};
-        Vector2 screen = canvas->WorldToScreen(rt->TransformPoint(local));
-        corners.push_back({ToTarget(screen), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
+        corners.push_back({ToTarget(Through(quad, n)), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
     }
     if (!DrawAxisAligned(corners, texture, opaque)) DrawPolygon(corners, texture);
 }
 
 void Renderer::DrawSprite(const DrawItem& item) {
     auto* renderer = static_cast<SpriteRenderer*>(item.component);
-    Camera* cam = item.camera;
     const std::shared_ptr<Sprite>& sprite = renderer->sprite;
-    if (cam == nullptr || !sprite || !sprite->texture || renderer->color.a <= 0.0f) return;
+    if (item.camera == nullptr || !sprite || !sprite->texture || renderer->color.a <= 0.0f) return;
     TextureEntry* entry = Upload(sprite->texture);
     if (entry == nullptr || entry->texture == nullptr) return;
-    SDL_Texture* texture = entry->texture;
     auto tw = static_cast<float>(sprite->texture->width());
     auto th = static_cast<float>(sprite->texture->height());
     float u0 = sprite->rect.x / tw, u1 = sprite->rect.xMax() / tw;
     float v0 = (th - sprite->rect.yMax()) / th, v1 = (th - sprite->rect.y) / th;
-    Vector2 size = sprite->worldSize();
-    Vector2 lo = -(sprite->pivot * size);
+    std::array<Vector2, 4> quad = DrawList::ScreenQuad(item);
     SDL_Color c = ToSdl(renderer->color);
     std::vector<Corner> corners;
     for (Vector2 n : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
-        Vector3 local{lo.x + n.x * size.x, lo.y + n.y * size.y, 0.0f};
-        Vector2 screen = cam->WorldToScreenPoint(renderer->transform()->TransformPoint(local)).xy();
-        corners.push_back({ToTarget(screen), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
+        corners.push_back({ToTarget(Through(quad, n)), {u0 + n.x * (u1 - u0), v1 - n.y * (v1 - v0)}, c});
     }
-    if (!DrawAxisAligned(corners, texture, entry->opaque)) DrawPolygon(corners, texture);
+    if (!DrawAxisAligned(corners, entry->texture, entry->opaque)) DrawPolygon(corners, entry->texture);
 }
 
 void Renderer::DrawLine(const DrawItem& item) {
     auto* line = static_cast<LineRenderer*>(item.component);
-    Camera* cam = item.camera;
-    int n = line->positionCount();
-    if (cam == nullptr || n < 2) return;
-    float pixelsPerUnit = 1.0f / cam->unitsPerPixel();
-    std::vector<Vector2> points;
+    DrawList::ScreenLine screen = DrawList::ScreenLinePoints(item);
+    const std::vector<Vector2>& points = screen.points;
+    int n = static_cast<int>(points.size());
+    if (n < 2) return;
     std::vector<float> along{0.0f};
-    for (int i = 0; i < n; ++i) {
-        points.push_back(cam->WorldToScreenPoint(line->WorldPosition(i)).xy());
-        if (i > 0) along.push_back(along.back() + Vector2::Distance(points[i - 1], points[i]));
+    for (int i = 1; i < n; ++i) {
+        along.push_back(along.back() + Vector2::Distance(points[static_cast<std::size_t>(i) - 1], points[static_cast<std::size_t>(i)]));
     }
     float total = along.back();
     if (total <= 0.0f) return;
@@ -390,8 +328,8 @@ void Renderer::DrawLine(const DrawItem& item) {
         if (dir == Vector2{}) continue;
         Vector2 normal{-dir.y, dir.x};
         float t0 = along[static_cast<std::size_t>(i)] / total, t1 = along[static_cast<std::size_t>(i) + 1] / total;
-        float w0 = Mathf::LerpUnclamped(line->startWidth, line->endWidth, t0) * pixelsPerUnit * 0.5f;
-        float w1 = Mathf::LerpUnclamped(line->startWidth, line->endWidth, t1) * pixelsPerUnit * 0.5f;
+        float w0 = Mathf::LerpUnclamped(screen.startWidth, screen.endWidth, t0) * 0.5f;
+        float w1 = Mathf::LerpUnclamped(screen.startWidth, screen.endWidth, t1) * 0.5f;
         SDL_Color c0 = ToSdl(line->colorGradient.Evaluate(t0));
         SDL_Color c1 = ToSdl(line->colorGradient.Evaluate(t1));
         std::vector<Corner> corners{{ToTarget(a + normal * w0), {0, 0}, c0},
@@ -424,14 +362,16 @@ Renderer::TextEntry* Renderer::TextPicture(const Text& text, const TextLayout& l
 void Renderer::DrawText(const DrawItem& item) {
     auto* text = static_cast<Text*>(item.component);
     RectTransform* rt = text->rectTransform();
-    Canvas* canvas = item.canvas;
     Color color = text->drawColor();
-    if (rt == nullptr || canvas == nullptr || color.a <= 0.0f || text->text().empty()) return;
+    if (rt == nullptr || item.canvas == nullptr || color.a <= 0.0f || text->text().empty()) return;
     // Screen pixels per canvas unit where the text stands, so glyphs are made at the size they show.
-    Vector2 origin = canvas->WorldToScreen(rt->TransformPoint({0, 0, 0}));
-    float scale = Vector2::Distance(canvas->WorldToScreen(rt->TransformPoint({1, 0, 0})), origin);
-    if (scale <= 0.0f) return;
+    std::array<Vector2, 4> quad = DrawList::ScreenQuad(item);
     Rect r = rt->rect();
+    // The height decides (a card turning about its vertical axis narrows, its glyphs keep their size).
+    float scale = r.height > 0.0f ? Vector2::Distance(quad[0], quad[1]) / r.height
+                  : r.width > 0.0f ? Vector2::Distance(quad[0], quad[3]) / r.width
+                                   : 0.0f;
+    if (scale <= 0.0f) return;
     int anchor = static_cast<int>(text->alignment());
     TextLayout layout;
     layout.text = text->text();
@@ -444,7 +384,12 @@ void Renderer::DrawText(const DrawItem& item) {
     TextEntry* entry = TextPicture(*text, layout);
     if (entry->texture == nullptr) return;
 
-    Rect box = rt->ScreenRect();
+    Vector2 lo = quad[0], hi = quad[0];
+    for (Vector2 p : quad) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    Rect box = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
     float x = layout.align == 0   ? box.x
               : layout.align == 2 ? box.xMax() - static_cast<float>(entry->width)
                                   : box.center().x - static_cast<float>(entry->width) * 0.5f;
