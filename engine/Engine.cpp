@@ -129,6 +129,7 @@ void Engine::UpdateComponents(bool late) {
 }
 
 void Engine::Pause(bool paused) {
+    HookScope hooks(*this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c != nullptr && c->awoken_ && !c->destroyed_) c->OnApplicationPause(paused);
@@ -136,6 +137,7 @@ void Engine::Pause(bool paused) {
 }
 
 void Engine::Quit() {
+    HookScope hooks(*this);
     // Every quit hook first, so quit work (saving, flushing) can still reach the
     // managers; only then the managers' after-quit handlers close their lookups.
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -224,6 +226,7 @@ void Engine::OnParentChanged(GameObject* object, GameObject* oldRoot) {
 }
 
 void Engine::PropagateActive(GameObject* object, bool parentActive) {
+    HookScope hooks(*this);
     const bool nowActive = parentActive && object->activeSelf_;
     if (nowActive == object->activeInHierarchy_) return;
     object->activeInHierarchy_ = nowActive;
@@ -255,6 +258,7 @@ void Engine::PropagateActive(GameObject* object, bool parentActive) {
 }
 
 void Engine::EnableComponent(Component* c) {
+    HookScope hooks(*this);
     if (c->destroyed_ || !c->awoken_ || c->enabledNotified_) return;
     if (!c->gameObject_->activeInHierarchy_) return;
     c->enabledNotified_ = true;
@@ -262,6 +266,7 @@ void Engine::EnableComponent(Component* c) {
 }
 
 void Engine::DisableComponent(Component* c) {
+    HookScope hooks(*this);
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
     c->OnDisable();
@@ -285,6 +290,7 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::RunDestroyHooks(GameObject* object) {
+    HookScope hooks(*this);
     // OnDisable over the whole subtree first, then OnDestroy over it.
     std::function<void(GameObject*)> disable = [&](GameObject* go) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
@@ -349,6 +355,7 @@ void Engine::FreeObject(GameObject* object) {
 }
 
 void Engine::DestroyComponentNow(Component* c) {
+    HookScope hooks(*this);
     GameObject* go = c->gameObject_;
     sequences_->StopAllOf(c);
     if (c->enabledNotified_) {
@@ -424,9 +431,9 @@ void Engine::RequestLoad(std::string_view name) {
         Log::Error("LoadScene: no scene named " + std::string(name));
         return;
     }
-    // At once only outside a frame, and never under a running sequence or another
-    // load, whose objects the switch would free under their feet.
-    if (!inFrame_ && !activating_ && !sequences_->busy() && pendingLoads_.empty()) {
+    // At once only outside a frame, and never under a hook, a running sequence or
+    // another load, whose objects the switch would free under their feet.
+    if (!inFrame_ && !activating_ && hookDepth_ == 0 && !sequences_->busy() && pendingLoads_.empty()) {
         ActivateScene(std::string(name));
         return;
     }

@@ -108,6 +108,18 @@ public:
     void PropagateActive(GameObject* object, bool parentActive);
     void EnableComponent(Component* component);
     void DisableComponent(Component* component);
+    // Marks engine-called hooks on the stack: a load asked for from a hook outside
+    // a frame waits for the next frame instead of freeing the caller under its feet.
+    class HookScope {
+    public:
+        explicit HookScope(Engine& e) : engine_(e) { ++engine_.hookDepth_; }
+        ~HookScope() { --engine_.hookDepth_; }
+        HookScope(const HookScope&) = delete;
+        HookScope& operator=(const HookScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
     [[nodiscard]] int currentBuildScene() const { return buildingScene_ != 0 ? buildingScene_ : activeScene_; }
 
 private:
@@ -156,6 +168,7 @@ private:
     bool quitRequested_ = false;
     bool tearingDown_ = false;
     bool activating_ = false;
+    int hookDepth_ = 0;
 };
 
 }  // namespace engine

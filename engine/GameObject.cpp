@@ -42,6 +42,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Engine& engine = Engine::Current();
     engine.RegisterComponent(c);
     if (!activeInHierarchy_) return;  // Awake waits for the first activation
+    Engine::HookScope hooks(engine);
     c->awoken_ = true;
     c->Awake();
     engine.EnableComponent(c);

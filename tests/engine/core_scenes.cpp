@@ -150,5 +150,20 @@ TEST_F(Scenes, ReloadingTheActiveSceneBuildsItAfresh) {
     EXPECT_NE(GameObject::Find("PagePlayRoot"), nullptr);
 }
 
+TEST_F(Scenes, ALoadAskedForByAHookOutsideAFrameWaitsForTheFrame) {
+    SceneManager::LoadScene("Page1");
+    class EagerLoader : public Component {
+    protected:
+        void Awake() override { SceneManager::LoadScene("Page2"); }
+    };
+    Ref<GameObject> caller(GameObject::Create("eager"));
+    caller->AddComponent<EagerLoader>();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Page1");
+    EXPECT_NE(caller.get(), nullptr);
+    engine.Frame(kFrame);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Page2");
+    EXPECT_EQ(caller.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
