@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -186,7 +185,10 @@ bool GameSession::LoadScript() {
     }
     ScriptError error;
     std::optional<Script> script = ScriptParser::Parse(text, &error);
-    if (!script) return Fail(kBadInput, "Script " + (options_.script == "-" ? std::string("(standard input)") : options_.script) + ", " + error.Describe());
+    if (!script) {
+        std::string name = options_.script == "-" ? "(standard input)" : options_.script;
+        return Fail(kBadInput, "Script " + name + ", " + error.Describe());
+    }
     script_ = std::move(*script);
     hasScript_ = true;
     return true;
@@ -295,7 +297,7 @@ bool GameSession::BeginFrame() {
         if (finished_) return false;
     }
 
-    if (quitDone_ && (waitFrames_ > 0 || !secondHalves_.empty())) {
+    if (quitDone_ && (waitFrames_ > 0 || waitUntil_ || !secondHalves_.empty())) {
         // The game quit in the middle of a line: no frames after the quit.
         StopAfterQuit(*frameLine_);
         return false;
@@ -307,6 +309,11 @@ bool GameSession::BeginFrame() {
     if (waitFrames_ > 0) {
         --waitFrames_;
         return NeedFrame();
+    }
+    if (waitUntil_) {
+        // Game time, so a window whose frame times vary waits as long as a headless run.
+        if (engine_->time() < *waitUntil_ - 1e-6) return NeedFrame();
+        waitUntil_.reset();
     }
     if (!hasScript_) return quitDone_ ? (Finish(kOk), false) : NeedFrame();
 
@@ -323,14 +330,15 @@ bool GameSession::BeginFrame() {
             return false;
         }
         frameLine_ = &line;
-        if (first.kind == Kind::WaitFrames || first.kind == Kind::WaitSeconds) {
-            long long frames = first.frames;
-            if (first.kind == Kind::WaitSeconds) {
-                // Whole frames until that much game time has passed (0.5 s at 1/60 s is 30).
-                frames = static_cast<long long>(std::ceil(first.seconds / options_.frameTime - 1e-6));
-            }
-            if (frames <= 0) continue;
-            waitFrames_ = frames - 1;
+        if (first.kind == Kind::WaitFrames) {
+            if (first.frames <= 0) continue;
+            waitFrames_ = first.frames - 1;
+            return NeedFrame();
+        }
+        if (first.kind == Kind::WaitSeconds) {
+            // Whole frames until that much game time has passed (0.5 s at 1/60 s is 30).
+            if (first.seconds <= 1e-6) continue;
+            waitUntil_ = engine_->time() + first.seconds;
             return NeedFrame();
         }
         if (!Input(line)) return false;

@@ -8,6 +8,9 @@
 //   if (session.Start()) while (session.BeginFrame()) { engine.Frame(dt); session.EndFrame(dt); }
 //   return session.exitCode();
 //
+// A window feeds its own input between BeginFrame and the frame, and sets the
+// screen size to its own after Start() when --screen did not give one.
+//
 // Exit codes: 0 the script (or the frame budget without one) ran to its end;
 // 1 an `expect` failed; 2 a bad command line or script, a point that names no
 // object, or resources that could not be read; 3 --max-frames cut the script short.
@@ -104,7 +107,8 @@ private:
     bool hasScript_ = false;
     std::size_t nextLine_ = 0;
     const ScriptLine* frameLine_ = nullptr;  // the line whose frames are running
-    long long waitFrames_ = 0;
+    long long waitFrames_ = 0;                // frames still to run for `wait N`
+    std::optional<double> waitUntil_;          // game time that ends `wait Ns`
     std::vector<ScriptAction> secondHalves_;
     long long frameLimit_ = -1;  // -1: none
     long long framesRun_ = 0;
