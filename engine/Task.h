@@ -7,6 +7,9 @@
 //   another Task       run it to its end first (it starts at once, like a call).
 // A Task does nothing until it is started by Component::StartCoroutine or awaited.
 // An exception escaping a sequence is logged as an error and ends that sequence.
+// A lambda that is a coroutine must not capture: its captures live in the lambda
+// object, which is gone after the first wait. Pass what it needs as parameters
+// (they are copied into the sequence), or use a member function.
 
 #include <coroutine>
 #include <exception>
