@@ -32,6 +32,7 @@ import linelogic  # noqa: E402
 import scenes  # noqa: E402
 import intro  # noqa: E402
 import texts  # noqa: E402
+import summary  # noqa: E402
 from canvas import Scene, HI  # noqa: E402
 
 INK = (38, 30, 34, 255)
@@ -334,6 +335,13 @@ def main():
         json.dump([{"episode": i + 1, "cell": c, "grid": n, "repaired_pixels": ch}
                    for i, c, n, ch in rows], f, indent=1)
         f.write("\n")
+    # The checker's table, when a build of it is at hand.
+    checker = summary.find_checker()
+    if checker:
+        if summary.main(["summary", checker], quiet=True) != 0:
+            sys.exit("the checker rejects some small puzzles")
+    else:
+        print("nonogram-check not built: docs/story/summary.md left as it is")
 
 
 if __name__ == "__main__":

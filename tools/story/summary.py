@@ -23,7 +23,7 @@ def find_checker():
     return found[0] if found else None
 
 
-def main(argv):
+def main(argv, quiet=False):
     checker = argv[1] if len(argv) > 1 else find_checker()
     if not checker:
         sys.exit("nonogram-check not found: build it with "
@@ -59,7 +59,8 @@ def main(argv):
              % (total, passed), ""]
     with open(os.path.join(ROOT, "docs", "story", "summary.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(rows))
-    print("\n".join(rows))
+    if not quiet:
+        print("\n".join(rows))
     return 0 if report["passed"] else 1
 
 
