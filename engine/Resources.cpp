@@ -62,6 +62,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return std::nullopt;
 }
 
+void Resources::ReportUnreadable(std::string_view path, std::string_view why) {
+    ++failedReads_;
+    Log::Error("Could not read the resource " + std::string(path) + ": " + std::string(why));
+}
+
 std::optional<std::filesystem::path> Resources::FindPicture(std::string_view path) const {
     return Find(path, {".png"});
 }

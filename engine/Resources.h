@@ -44,6 +44,10 @@ public:
     // in the overlay hides one of the same name in the root. Sorted by name.
     [[nodiscard]] std::vector<std::shared_ptr<const AudioClip>> LoadClips(std::string_view folder) const;
 
+    // For readers that find a resource broken (an XML text that does not parse):
+    // an error line, and it counts as a failed read.
+    void ReportUnreadable(std::string_view path, std::string_view why);
+
     // Reads of required resources that failed since the last reset: the headless
     // runner stops with an error when there are any.
     [[nodiscard]] int failedReads() const { return failedReads_; }

@@ -87,6 +87,9 @@ TEST_F(ResourcesTest, MissingOrEscapingTextIsAFailedRead) {
     ASSERT_FALSE(Log::Lines().empty());
     EXPECT_EQ(Log::Lines().front().level, LogLevel::Error);
     EXPECT_EQ(Log::Lines().front().text, "Could not read the resource Xml/BigMap");
+    resources.ReportUnreadable("Xml/nonolo", "no root element");
+    EXPECT_EQ(resources.failedReads(), 7);
+    EXPECT_EQ(Log::Lines().back().text, "Could not read the resource Xml/nonolo: no root element");
 }
 
 TEST_F(ResourcesTest, PicturesAreFoundQuietly) {
