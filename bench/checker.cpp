@@ -39,6 +39,22 @@ void BM_Prove30x30(benchmark::State& state) {
 }
 BENCHMARK(BM_Prove30x30)->Arg(50)->Arg(60)->Arg(70)->Unit(benchmark::kMillisecond);
 
+// The hard set of the checker's tests (Solver.HardLargePuzzlesGetTrueAnswers):
+// six 30 × 30 pictures, 55 % filled, from seed 2024.
+void BM_ProveTestSet(benchmark::State& state) {
+    std::mt19937 rng(2024);
+    std::vector<Clues> set;
+    for (int trial = 0; trial < 6; ++trial) {
+        Grid grid(30, 30);
+        for (auto& c : grid.cells) c = rng() % 100 < 55 ? 1 : 0;
+        set.push_back(CluesFromGrid(grid));
+    }
+    for (auto _ : state) {
+        for (const auto& clues : set) benchmark::DoNotOptimize(SolveClues(clues));
+    }
+}
+BENCHMARK(BM_ProveTestSet)->Unit(benchmark::kMillisecond);
+
 void BM_ItemCatalogue(benchmark::State& state) {
     const std::string assets = std::string(NONOGRAM_SOURCE_DIR) + "/assets";
     const Catalogue catalogue = LoadItemCatalogue(assets);

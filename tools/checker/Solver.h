@@ -14,7 +14,7 @@ namespace nonocheck {
 
 struct SolveLimits {
     int maxSolutions = 2;         // stop counting once this many are found
-    long maxSearchNodes = 200000; // give up (result incomplete) past this many branch nodes
+    long maxSearchNodes = 20000;  // give up (result incomplete) past this many branch nodes
 };
 
 struct SolveResult {

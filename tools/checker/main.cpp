@@ -49,7 +49,7 @@ Repair (pictures only):
   --out FILE.png         write the repaired picture (new filled pixels take
                          the colour of their filled neighbours)
 
-  --max-nodes N          give up a uniqueness proof after N guesses (200000)
+  --max-nodes N          give up a uniqueness proof after N guesses (20000)
 
 Exit code: 0 every puzzle passes (non-empty, unique, line-solvable), 1 some
 puzzle or collection fails, 2 bad usage or unreadable input, 77 nothing to
@@ -70,7 +70,7 @@ struct Options {
     bool hasRect = false;
     int rect[3] = {0, 0, 0};
     int maxChanges = 16;
-    long maxNodes = 200000;
+    long maxNodes = nonocheck::SolveLimits{}.maxSearchNodes;
 };
 
 bool EndsWith(const std::string& s, const std::string& tail) {
