@@ -176,8 +176,17 @@ class Scene:
                joint="curve")
         self._apply(im, ink, halo)
 
-    def emoji(self, text, cx, cy, h, ink="solid", halo=True, flip=False, rot=0, alpha=1.0):
+    def emoji(self, text, cx, cy, h, ink="solid", halo=True, flip=False, rot=0, alpha=1.0, autumn=False):
         src = emoji_image(text)
+        if autumn:  # greens turn to reds and golds
+            a = np.asarray(src).astype(np.float32)
+            r, g, b = a[:, :, 0], a[:, :, 1], a[:, :, 2]
+            green = (g > r + 10) & (g > b + 10)
+            out = a.copy()
+            out[:, :, 0] = np.where(green, np.minimum(255, g * 1.15 + 20), r)
+            out[:, :, 1] = np.where(green, g * 0.62, g)
+            out[:, :, 2] = np.where(green, b * 0.35, b)
+            src = Image.fromarray(out.astype(np.uint8), "RGBA")
         if flip:
             src = src.transpose(Image.FLIP_LEFT_RIGHT)
         if rot:

@@ -136,6 +136,10 @@ def ep01(s):  # spring: the little cafe on the hill opens
 def ep02(s):  # a rainy visitor under the awning
     s.motif = "bird"
     sky(s, SKY_RAIN, "rain")
+    for k in range(60):  # rain streaks, in colour only (the mask has its own rain pattern)
+        x = (k * 0.137) % 1.1 - 0.05
+        y = (k * 0.291) % 0.8
+        s.line([(x, y), (x - 0.025, y + 0.05)], (214, 224, 236), 0.006)
     s.rect(0, 0.80, 1, 1, (150, 150, 150), "speckle:15")
     s.rect(0.52, 0.30, 1.0, 0.80, WALL, "outline")
     s.rect(0.64, 0.44, 0.92, 0.80, WOOD, "solid")
@@ -260,7 +264,7 @@ def ep12(s):  # the fluffy sofa
 def ep13(s):  # falling leaves in front of the cafe
     s.motif = "petal"
     sky(s, SKY_DUSK)
-    s.emoji(E["tree"], 0.82, 0.40, 0.56, "solid")
+    s.emoji(E["tree"], 0.82, 0.40, 0.56, "solid", autumn=True)
     for x, y, e, r in ((0.10, 0.12, "maple", 20), (0.30, 0.08, "leaves", 0), (0.56, 0.16, "maple", -30),
                        (0.14, 0.36, "leaves", 40), (0.62, 0.34, "maple", 10)):
         s.emoji(E[e], x, y, 0.09, "solid", rot=r)
