@@ -1,5 +1,6 @@
 #include "engine/headless/ScriptParser.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -247,16 +248,13 @@ bool ScriptParser::IsKeyName(std::string_view name) {
 std::optional<Script> ScriptParser::Parse(std::string_view source, ScriptError* error) {
     Script script;
     int number = 0;
-    while (!source.empty() || number == 0) {
+    for (std::size_t pos = 0; pos <= source.size();) {
+        std::size_t eol = std::min(source.find('\n', pos), source.size());
+        std::string_view raw = source.substr(pos, eol - pos);
+        pos = eol + 1;
         ++number;
-        std::size_t eol = source.find('\n');
-        std::string_view raw = source.substr(0, eol);
-        source = eol == std::string_view::npos ? std::string_view{} : source.substr(eol + 1);
         std::string_view text = Trim(StripComment(raw));
-        if (text.empty()) {
-            if (source.empty()) break;
-            continue;
-        }
+        if (text.empty()) continue;
         ScriptLine line;
         line.number = number;
         line.text = std::string(text);
