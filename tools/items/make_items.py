@@ -113,8 +113,12 @@ def load_subjects():
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            emoji, eng, jap, kor = [s.strip() for s in line.split("|")]
-            subjects.append({"emoji": emoji, "eng": eng, "jap": jap, "kor": kor})
+            fields = [s.strip() for s in line.split("|")]
+            emoji, eng, jap, kor = fields[:4]
+            subject = {"emoji": emoji, "eng": eng, "jap": jap, "kor": kor}
+            if len(fields) > 4:
+                subject["size"] = int(fields[4])
+            subjects.append(subject)
     return subjects
 
 
@@ -284,7 +288,7 @@ def choose(subjects, candidates, shapes, checker):
     cut15 = len(ranked) * (need[10] + need[15]) // total
     natural = {}
     for i, s in enumerate(ranked):
-        natural[s["eng"]] = 10 if i < cut10 else 15 if i < cut15 else 20
+        natural[s["eng"]] = s.get("size") or (10 if i < cut10 else 15 if i < cut15 else 20)
     chosen = {10: [], 15: [], 20: []}
     taken = set()
     for n in (10, 15, 20):
