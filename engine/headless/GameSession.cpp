@@ -366,6 +366,11 @@ void GameSession::CheckReads() {
     Fail(kBadInput, "Resources could not be read (see the log)");
 }
 
+void GameSession::Pause(bool paused) {
+    engine_->Pause(paused);
+    if (paused) KeyValueStore::Main().Save();
+}
+
 void GameSession::Quit() {
     if (quitDone_) return;
     quitDone_ = true;
@@ -422,11 +427,8 @@ bool GameSession::Input(const ScriptLine& line) {
                 Input::PushMouseMove(p);
                 Input::PushWheel(static_cast<float>(action.notches));
                 break;
-            case Kind::Pause:
-                engine_->Pause(true);
-                KeyValueStore::Main().Save();
-                break;
-            case Kind::Resume: engine_->Pause(false); break;
+            case Kind::Pause: Pause(true); break;
+            case Kind::Resume: Pause(false); break;
             case Kind::Quit: Quit(); break;
             default: break;
         }

@@ -64,6 +64,9 @@ public:
     void EndFrame(float deltaTime);
     // Ends the run early (the window was closed): the app's quit and a flush.
     void Finish(int exitCode);
+    // The app's pause or resume (scripted, or the window losing or regaining the
+    // focus); a pause flushes the store.
+    void Pause(bool paused);
 
     [[nodiscard]] int exitCode() const { return exitCode_; }
     [[nodiscard]] bool finished() const { return finished_; }
