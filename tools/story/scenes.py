@@ -153,11 +153,14 @@ def ep02(s):  # a rainy visitor under the awning
 
 def ep03(s):  # the first cup
     interior(s, floor=0.70, paper_ink=None)
+    s.rect(0.34, 0.06, 0.66, 0.32, (60, 84, 70), "solid", halo=True)  # the menu board
+    for k in range(3):
+        s.rect(0.39, 0.11 + k * 0.065, 0.61 - (k % 2) * 0.06, 0.13 + k * 0.065, (240, 240, 230), "clear")
+    s.emoji(E_TAVI, 0.19, 0.46, 0.40, "line:0.55")
+    s.emoji(E_REMY, 0.81, 0.46, 0.40, "line:0.55", flip=True)
     counter(s, 0.66, 1.02)
-    s.ellipse(0.18, 0.74, 0.82, 0.84, (250, 250, 250), "solid", halo=True)
-    s.emoji(E["coffee"], 0.50, 0.50, 0.52, "solid")
-    s.emoji(E_TAVI, 0.14, 0.17, 0.22, "line:0.55")
-    s.emoji(E_REMY, 0.86, 0.17, 0.22, "line:0.55", flip=True)
+    s.ellipse(0.28, 0.76, 0.72, 0.84, (250, 250, 250), "solid", halo=True)
+    s.emoji(E["coffee"], 0.50, 0.60, 0.34, "solid")
 
 
 def ep04(s):  # a cat at the window
@@ -379,7 +382,7 @@ EPISODES = [ep01, ep02, ep03, ep04, ep05, ep06, ep07, ep08, ep09, ep10,
 FOCUS = [
     [(0.5, 0.5, 1.0), (0.45, 0.62, 0.55), (0.455, 0.3, 0.4)],
     [(0.5, 0.5, 1.0), (0.30, 0.52, 0.72), (0.78, 0.62, 0.5)],
-    [(0.5, 0.5, 1.0), (0.18, 0.2, 0.45), (0.5, 0.5, 0.6)],
+    [(0.5, 0.5, 1.0), (0.2, 0.5, 0.45), (0.5, 0.65, 0.5)],
     [(0.5, 0.45, 1.0), (0.44, 0.55, 0.55), (0.76, 0.6, 0.4)],
     [(0.5, 0.5, 1.0), (0.72, 0.32, 0.5), (0.5, 0.8, 0.6)],
     [(0.5, 0.5, 1.0), (0.32, 0.3, 0.55), (0.75, 0.6, 0.75)],
