@@ -3,9 +3,13 @@
 // read the median: bench_engine_frame --benchmark_repetitions=10
 #include <benchmark/benchmark.h>
 
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 
 namespace {
@@ -46,5 +50,25 @@ void BM_EngineFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// What a renderer asks for each frame: the ordered draw list of a busy screen
+// (a 20 x 20 board's 400 cross marks, 600 other images and 100 texts).
+void BM_DrawListBuild(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine engine;
+    engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject::CreateUI("img", canvas->transform())->AddComponent<engine::Image>();
+    }
+    for (int i = 0; i < 100; ++i) {
+        engine::GameObject::CreateUI("txt", canvas->transform())->AddComponent<engine::Text>()->SetText("12");
+    }
+    for (auto _ : state) {
+        auto list = engine::DrawList::Build();
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_DrawListBuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -48,7 +48,7 @@ std::vector<Camera*>& AllCameras() {
 
 }  // namespace
 
-Camera::Camera() { AllCameras().push_back(this); }
+Camera::Camera() : Component(Role::Camera) { AllCameras().push_back(this); }
 
 Camera::~Camera() {
     auto& all = AllCameras();

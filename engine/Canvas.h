@@ -17,6 +17,7 @@ class Camera;
 
 class Canvas : public Component {
 public:
+    Canvas() : Component(Role::Canvas) {}
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -18,6 +18,11 @@ class Transform;
 
 class Component : public Object {
 public:
+    // The engine kinds the draw list and the event system look for, so that they
+    // need no cast per component and frame.
+    enum class Role : unsigned char { Other, Camera, Canvas, Image, Text, SpriteRenderer, LineRenderer, RectMask };
+    [[nodiscard]] Role role() const { return role_; }
+
     [[nodiscard]] GameObject* gameObject() const { return gameObject_; }
     [[nodiscard]] Transform* transform() const;
     [[nodiscard]] const std::string& name() const;
@@ -40,6 +45,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(Role role) : role_(role) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -60,6 +66,7 @@ private:
     friend class GameObject;
 
     GameObject* gameObject_ = nullptr;
+    Role role_ = Role::Other;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -21,21 +21,23 @@ namespace {
 void CollectCanvas(GameObject* go, Canvas* canvas, Camera* camera, std::optional<Rect> clip,
                    std::vector<DrawItem>& out) {
     if (!go->activeInHierarchy()) return;
+    const RectMask* mask = nullptr;
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(c.get())) {
-            out.push_back({DrawItem::Kind::Image, image, camera, canvas, clip});
-        } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-            out.push_back({DrawItem::Kind::Text, text, camera, canvas, clip});
+        switch (c->role()) {
+            case Component::Role::Image: out.push_back({DrawItem::Kind::Image, c.get(), camera, canvas, clip}); break;
+            case Component::Role::Text: out.push_back({DrawItem::Kind::Text, c.get(), camera, canvas, clip}); break;
+            case Component::Role::RectMask: mask = static_cast<const RectMask*>(c.get()); break;
+            default: break;
         }
     }
-    if (auto* mask = go->GetComponent<RectMask>(); mask != nullptr && mask->enabled()) {
+    const auto& children = go->transform()->children();
+    if (children.empty()) return;
+    if (mask != nullptr) {
         Rect r = mask->ScreenClipRect();
         clip = clip ? clip->Intersect(r) : r;
     }
-    for (Transform* child : go->transform()->children()) {
-        CollectCanvas(child->gameObject(), canvas, camera, clip, out);
-    }
+    for (Transform* child : children) CollectCanvas(child->gameObject(), canvas, camera, clip, out);
 }
 
 struct Layer {
@@ -45,21 +47,31 @@ struct Layer {
     DrawItem item;         // one world renderer
 };
 
-std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> result;
-    for (Canvas* c : Object::FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && c->isRootCanvas()) result.push_back(c);
-    }
-    return result;
-}
+// Everything drawable, gathered in one walk over the hierarchy (active objects only).
+struct Scene {
+    std::vector<Camera*> cameras;
+    std::vector<Canvas*> canvases;  // root canvases
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<LineRenderer*> lines;
+};
 
-std::vector<Camera*> CamerasByDepth() {
-    std::vector<Camera*> cams;
-    for (Camera* cam : Object::FindObjectsOfType<Camera>()) {
-        if (cam->enabled()) cams.push_back(cam);
+void Gather(GameObject* go, bool underCanvas, Scene& out) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->components()) {
+        Component* comp = c.get();
+        if (!comp->enabled()) continue;
+        switch (comp->role()) {
+            case Component::Role::Camera: out.cameras.push_back(static_cast<Camera*>(comp)); break;
+            case Component::Role::Canvas:
+                if (!underCanvas) out.canvases.push_back(static_cast<Canvas*>(comp));
+                underCanvas = true;
+                break;
+            case Component::Role::SpriteRenderer: out.sprites.push_back(static_cast<SpriteRenderer*>(comp)); break;
+            case Component::Role::LineRenderer: out.lines.push_back(static_cast<LineRenderer*>(comp)); break;
+            default: break;
+        }
     }
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return cams;
+    for (Transform* child : go->transform()->children()) Gather(child->gameObject(), underCanvas, out);
 }
 
 }  // namespace
@@ -164,25 +176,27 @@ std::vector<Vector2> DrawList::FillPolygon(const Image& image) {
 
 std::vector<DrawItem> DrawList::Build() {
     std::vector<DrawItem> out;
-    std::vector<Canvas*> canvases = RootCanvases();
-    std::vector<Camera*> cameras = CamerasByDepth();
-    Camera* mainCam = Camera::main();
+    Scene scene;
+    for (GameObject* root : Engine::Current().roots()) Gather(root, false, scene);
+    std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    Camera* mainCam = Camera::main();  // the first in hierarchy order, not by depth
 
-    for (Camera* cam : cameras) {
+    for (Camera* cam : scene.cameras) {
         out.push_back({DrawItem::Kind::ClearCamera, cam, cam, nullptr, cam->pixelRect()});
         std::vector<Layer> layers;
         std::size_t seq = 0;
-        for (SpriteRenderer* s : Object::FindObjectsOfType<SpriteRenderer>()) {
-            if (s->enabled() && s->sprite) {
+        for (SpriteRenderer* s : scene.sprites) {
+            if (s->sprite) {
                 layers.push_back({s->sortingOrder, seq++, nullptr, {DrawItem::Kind::Sprite, s, cam, nullptr, cam->pixelRect()}});
             }
         }
-        for (LineRenderer* l : Object::FindObjectsOfType<LineRenderer>()) {
-            if (l->enabled() && l->positionCount() >= 2) {
+        for (LineRenderer* l : scene.lines) {
+            if (l->positionCount() >= 2) {
                 layers.push_back({l->sortingOrder, seq++, nullptr, {DrawItem::Kind::Line, l, cam, nullptr, cam->pixelRect()}});
             }
         }
-        for (Canvas* c : canvases) {
+        for (Canvas* c : scene.canvases) {
             if (c->renderMode != Canvas::RenderMode::ScreenSpaceCamera) continue;
             Camera* through = c->worldCamera != nullptr ? c->worldCamera : mainCam;
             if (through == cam) layers.push_back({c->sortingOrder, seq++, c, {}});
@@ -200,7 +214,7 @@ std::vector<DrawItem> DrawList::Build() {
     }
 
     std::vector<Canvas*> overlays;
-    for (Canvas* c : canvases) {
+    for (Canvas* c : scene.canvases) {
         if (c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) overlays.push_back(c);
     }
     std::stable_sort(overlays.begin(), overlays.end(),

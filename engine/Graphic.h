@@ -24,6 +24,10 @@ public:
     // Whether a screen point lies inside the element's rectangle (and inside any
     // RectMask clipping it).
     [[nodiscard]] bool ContainsScreenPoint(Vector2 screenPoint) const;
+
+protected:
+    Graphic() = default;
+    explicit Graphic(Role role) : Component(role) {}
 };
 
 }  // namespace engine

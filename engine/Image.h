@@ -11,6 +11,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
+    Image() : Graphic(Role::Image) {}
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.

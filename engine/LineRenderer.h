@@ -23,6 +23,7 @@ struct Gradient {
 
 class LineRenderer : public Component {
 public:
+    LineRenderer() : Component(Role::LineRenderer) {}
     std::vector<Vector3> positions;
     float startWidth = 1.0f;
     float endWidth = 1.0f;

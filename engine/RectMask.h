@@ -8,6 +8,7 @@ namespace engine {
 
 class RectMask : public Component {
 public:
+    RectMask() : Component(Role::RectMask) {}
     // The clipping rectangle on screen, in pixels.
     [[nodiscard]] Rect ScreenClipRect() const;
 };

@@ -11,6 +11,7 @@ namespace engine {
 
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() : Component(Role::SpriteRenderer) {}
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     int sortingOrder = 0;

@@ -16,6 +16,7 @@ enum class TextAnchor {
 
 class Text : public Graphic {
 public:
+    Text() : Graphic(Role::Text) {}
     // Font faces the renderer knows: the CJK face chosen for the language.
     enum class Face { Default, Japanese, Korean };
 
