@@ -106,8 +106,9 @@ def undecided(grid):
 def repair(grid, cost, max_flips=40):
     """Flips cells of `grid` (a list of lists, changed in place) until line logic solves it.
     cost[y][x] is the price of flipping a cell (cheap where the picture is unsure).  Greedy:
-    each step tries every undecided cell and its four neighbours and keeps the flip that
-    leaves the fewest undecided cells, the cheaper one on a tie.  Returns the flipped cells."""
+    each step tries every undecided cell and its four neighbours; a flip that settles every
+    cell wins, otherwise the one with the fewest undecided cells left plus six per unit of
+    price, so that sure parts of the drawing are kept.  Returns the flipped cells."""
     n = len(grid)
     flips = []
     open_cells = undecided(grid)
@@ -124,7 +125,7 @@ def repair(grid, cost, max_flips=40):
             grid[y][x] ^= 1
             if any(any(r) for r in grid):
                 left = len(undecided(grid))
-                key = (left, cost[y][x])
+                key = (left > 0, left + 6 * cost[y][x])  # solve outright if one flip can, else weigh the price
                 if best is None or key < best[0]:
                     best = (key, (x, y))
             grid[y][x] ^= 1
