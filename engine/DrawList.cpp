@@ -176,6 +176,7 @@ std::vector<Vector2> DrawList::FillPolygon(const Image& image) {
 
 std::vector<DrawItem> DrawList::Build() {
     std::vector<DrawItem> out;
+    out.reserve(Engine::Current().objectCount());
     Scene scene;
     for (GameObject* root : Engine::Current().roots()) Gather(root, false, scene);
     std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
