@@ -1,5 +1,7 @@
 #include "engine/KeyValueStore.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +17,7 @@ class KeyValueStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("nonogram-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("nonogram-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         Log::SetEcho(false);
         Log::Clear();

@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,7 +46,7 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         base_ = std::filesystem::temp_directory_path() /
-                ("nonogram-res-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("nonogram-res-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(base_);
         Log::SetEcho(false);
         Log::Clear();

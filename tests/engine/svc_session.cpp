@@ -3,6 +3,8 @@
 // failed reads and screenshots.
 #include "engine/headless/GameSession.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +83,7 @@ class Session : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("nonogram-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("nonogram-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "assets");
         g_events.clear();
@@ -325,7 +327,8 @@ TEST_F(Session, AFailedResourceReadEndsTheRunWithExit2) {
     EXPECT_EQ(Run("wait 10\n"), 0) << err_.str();
 }
 
-TEST_F(Session, ScreenshotsWarnOnceUntilARendererIsThere) {
+TEST_F(Session, ScreenshotsGoThroughTheHookAndWarnOnceWithoutOne) {
+    HeadlessRunner::SetScreenshotHook({});
     EXPECT_EQ(Run("screenshot a\nwait 1\nscreenshot b\n"), 0);
     int warnings = 0;
     for (const LogLine& line : Log::Lines()) warnings += line.level == LogLevel::Warning;
