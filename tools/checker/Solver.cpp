@@ -13,6 +13,7 @@ bool IsSingle(CellMask m) { return m == kEmpty || m == kFilled; }
 
 Solver::Solver(const Clues& clues) : _clues(clues), _w(clues.width), _h(clues.height) {
     _queued.assign(static_cast<std::size_t>(_w + _h), 0);
+    _memo.resize(static_cast<std::size_t>(_w + _h));
 }
 
 bool Solver::CluesFit() const {
@@ -49,13 +50,12 @@ Solver::Outcome Solver::Propagate(Board& board, std::vector<int>& queue, int* sw
             const bool isRow = line < _h;
             const int index = isRow ? line : line - _h;
             const int length = isRow ? _w : _h;
-            const std::vector<int>& clue = isRow ? _clues.rows[index] : _clues.cols[index];
             _lineBuf.resize(length);
             for (int i = 0; i < length; ++i) {
                 _lineBuf[i] = isRow ? board[static_cast<std::size_t>(index) * _w + i] : board[static_cast<std::size_t>(i) * _w + index];
             }
             if (solves != nullptr) ++*solves;
-            if (!_line.Solve(clue, _lineBuf)) {
+            if (!SolveLine(line, _lineBuf)) {
                 std::fill(_queued.begin(), _queued.end(), 0);
                 queue.clear();
                 return Outcome::Contradiction;
@@ -80,6 +80,35 @@ Solver::Outcome Solver::Propagate(Board& board, std::vector<int>& queue, int* sw
 Solver::Outcome Solver::PropagateFromCell(Board& board, int cell) {
     std::vector<int> queue{cell / _w, _h + cell % _w};
     return Propagate(board, queue, nullptr, nullptr);
+}
+
+bool Solver::SolveLine(int line, std::vector<CellMask>& cells) {
+    constexpr std::uint64_t kNoFit = ~0ull;
+    constexpr std::size_t kMemoLimit = 1u << 20;
+    const std::vector<int>& clue = line < _h ? _clues.rows[line] : _clues.cols[line - _h];
+    const std::size_t n = cells.size();
+    if (!_useMemo || n > 31) return _line.Solve(clue, cells);
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < n; ++i) packed |= static_cast<std::uint64_t>(cells[i]) << (2 * i);
+    auto& memo = _memo[line];
+    if (auto it = memo.find(packed); it != memo.end()) {
+        if (it->second == kNoFit) return false;
+        for (std::size_t i = 0; i < n; ++i) cells[i] = static_cast<CellMask>((it->second >> (2 * i)) & 3u);
+        return true;
+    }
+    if (_memoSize > kMemoLimit) {
+        for (auto& m : _memo) m.clear();
+        _memoSize = 0;
+    }
+    ++_memoSize;
+    if (!_line.Solve(clue, cells)) {
+        memo.emplace(packed, kNoFit);
+        return false;
+    }
+    std::uint64_t answer = 0;
+    for (std::size_t i = 0; i < n; ++i) answer |= static_cast<std::uint64_t>(cells[i]) << (2 * i);
+    memo.emplace(packed, answer);
+    return true;
 }
 
 bool Solver::IsSolved(const Board& board) const {
@@ -206,6 +235,7 @@ SolveResult Solver::Solve(const SolveLimits& limits) {
         result.found.push_back(ToGrid(result.lineState));
         return result;
     }
+    _useMemo = true;
     Search(result.lineState, 0, result, limits);
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/checker/LineSolver.h"
@@ -61,7 +62,17 @@ private:
     [[nodiscard]] Grid ToGrid(const Board& board) const;
     [[nodiscard]] bool IsSolved(const Board& board) const;
 
+    // Solves one line through a memo of earlier answers: probing and
+    // guessing meet the same line states again and again. Lines longer than
+    // 32 cells are solved directly.
+    bool SolveLine(int line, std::vector<CellMask>& cells);
+
     Clues _clues;
+    // Per line: packed cells (two bits a cell) to the packed answer, or to
+    // kNoFit when no arrangement fits.
+    std::vector<std::unordered_map<std::uint64_t, std::uint64_t>> _memo;
+    std::size_t _memoSize = 0;
+    bool _useMemo = false;  // on once line logic alone has stalled
     int _w;
     int _h;
     LineSolver _line;
