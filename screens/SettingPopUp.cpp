@@ -6,6 +6,7 @@
 #include "catalogue/SettingTexts.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "screens/OnOffToggle.h"
 
@@ -47,9 +48,12 @@ void SettingPopUp::Start() {
 void SettingPopUp::LateUpdate() {
     for (int i = 0; i < kRows; ++i) {
         if (toggles[i] == nullptr || tracks[i] == nullptr) continue;
+        const bool on = toggles[i]->IsOn();
+        const std::shared_ptr<engine::Sprite>& picture = on ? trackOn : trackOff;
         const float alpha = tracks[i]->color.a;  // the switch's dimming stays
-        engine::Color c = toggles[i]->IsOn() ? kTrackOn : kTrackOff;
+        engine::Color c = picture ? engine::Color::white() : (on ? kTrackOn : kTrackOff);
         c.a = alpha;
+        tracks[i]->sprite = picture;
         tracks[i]->color = c;
     }
 }

@@ -1,8 +1,10 @@
 #include "screens/SettingPopUpBuilder.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
+#include "catalogue/PictureLoader.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -10,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "screens/OnOffToggle.h"
 #include "screens/PopUp.h"
@@ -22,23 +25,41 @@ using engine::Color;
 using engine::GameObject;
 using engine::Image;
 using engine::RectTransform;
+using engine::Sprite;
 using engine::Text;
 using engine::Vector2;
 
-// The cafe palette.
-constexpr Color kPanel = Color::FromBytes(252, 244, 236);
-constexpr Color kHeader = Color::FromBytes(211, 149, 139);
+// The cafe palette (flat stand-ins when a picture is missing).
+constexpr Color kPanel = Color::FromBytes(0xFB, 0xF1, 0xE6);
+constexpr Color kRose = Color::FromBytes(0xD3, 0x95, 0x8B);
 constexpr Color kAccent = Color::FromBytes(182, 101, 90);
-constexpr Color kInk = Color::FromBytes(92, 62, 54);
-constexpr Color kDim = Color(0.0f, 0.0f, 0.0f, 0.45f);
+constexpr Color kLatte = Color::FromBytes(0xF2, 0xDC, 0xC8);
+constexpr Color kCocoa = Color::FromBytes(0x6B, 0x44, 0x38);
+constexpr Color kDim = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.45f);
 
-// Panel and switch sizes in canvas units (the 576 x 1024 design space).
+// Layout in canvas units (the 576 x 1024 design space), relative to the panel's centre.
 constexpr Vector2 kPanelSize{500.0f, 640.0f};
+constexpr float kTitleY = 272.0f;     // in the panel's 88-unit header band
+constexpr float kFirstRowY = 174.0f;  // row centres, 64 apart
+constexpr float kRowStep = 64.0f;
+constexpr float kLabelX = -204.0f;    // left edge of the labels
+constexpr float kToggleX = 158.0f;
 constexpr Vector2 kTrackSize{112.0f, 52.0f};
 constexpr Vector2 kKnobSize{44.0f, 44.0f};
-constexpr float kKnobX = 30.0f;  // the knob's centre for on (+) and off (−)
-constexpr float kFirstRowY = 185.0f;
-constexpr float kRowStep = 70.0f;
+constexpr float kKnobX = 30.0f;       // the knob's centre for on (+) and off (−)
+constexpr float kCloseY = -302.0f;    // the close button sits on the panel's lower edge
+constexpr Vector2 kButtonSize{88.0f, 88.0f};
+
+// A picture of the interface art as a sprite, or null when it is missing (or no
+// picture loader is set, as in rules tests).
+std::shared_ptr<Sprite> UISprite(const char* name) {
+    std::shared_ptr<engine::Texture2D> texture = PictureLoader::Load(std::string("Textures/UI/") + name);
+    if (!texture) return nullptr;
+    auto sprite = Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                       static_cast<float>(texture->height())));
+    sprite->name = name;
+    return sprite;
+}
 
 GameObject* Element(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);
@@ -46,9 +67,11 @@ GameObject* Element(const char* name, engine::Transform* parent, Vector2 anchor,
     return go;
 }
 
-Image* AddImage(GameObject* go, Color color, bool raycast) {
+// The picture when there is one, else the flat colour.
+Image* AddImage(GameObject* go, const std::shared_ptr<Sprite>& sprite, Color fallback, bool raycast) {
     Image* image = go->AddComponent<Image>();
-    image->color = color;
+    image->sprite = sprite;
+    image->color = sprite ? Color::white() : fallback;
     image->raycastTarget = raycast;
     return image;
 }
@@ -60,6 +83,15 @@ Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignmen
     text->SetAlignment(alignment);
     text->raycastTarget = false;
     return text;
+}
+
+engine::Button* AddButton(GameObject* go, const char* pressedSprite) {
+    auto* button = go->AddComponent<engine::Button>();
+    if (auto pressed = UISprite(pressedSprite)) {
+        button->transition = engine::Button::Transition::SpriteSwap;
+        button->pressedSprite = pressed;
+    }
+    return button;
 }
 
 struct Row {
@@ -78,11 +110,11 @@ constexpr std::array<Row, SettingPopUp::kRows> kRowsTable{{
     {"OneHandToggle", "OneHandLabel", &SettingMgr::oneHandeModeToggle},
 }};
 
-OnOffToggle* BuildToggle(const char* name, engine::Transform* parent, Vector2 position, Image** track) {
-    GameObject* go = Element(name, parent, {0.5f, 0.5f}, position, kTrackSize);
-    *track = AddImage(go, kHeader, true);
+OnOffToggle* BuildToggle(const char* name, engine::Transform* parent, float y, Image** track) {
+    GameObject* go = Element(name, parent, {0.5f, 0.5f}, {kToggleX, y}, kTrackSize);
+    *track = AddImage(go, nullptr, kRose, true);  // its picture follows the state (SettingPopUp)
     GameObject* knob = Element("Knob", go->transform(), {0.5f, 0.5f}, {-kKnobX, 0.0f}, kKnobSize);
-    AddImage(knob, kAccent, false);
+    AddImage(knob, UISprite("switch_knob"), Color::white(), false);
     OnOffToggle* toggle = go->AddComponentWith<OnOffToggle>([&](OnOffToggle& t) {
         t.onXPos = kKnobX;
         t.offXPos = -kKnobX;
@@ -106,12 +138,16 @@ SettingMgr* SettingPopUpBuilder::Build() {
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     engine::Transform* ui = canvasObject->transform();
 
-    // The shared settings button, top right.
-    GameObject* settingButton = Element("SettingButton", ui, {1.0f, 1.0f}, {-60.0f, -60.0f}, {88.0f, 88.0f});
-    AddImage(settingButton, kHeader, true);
-    auto* settingButtonComponent = settingButton->AddComponent<engine::Button>();
-    GameObject* settingLabel = Element("Label", settingButton->transform(), {0.5f, 0.5f}, {}, {88.0f, 88.0f});
-    Text* buttonText = AddText(settingLabel, 18, Color::white(), engine::TextAnchor::MiddleCenter);
+    // The shared settings button, top right. Its label stands in for a missing picture.
+    GameObject* settingButton = Element("SettingButton", ui, {1.0f, 1.0f}, {-50.0f, -50.0f}, {72.0f, 72.0f});
+    auto settingSprite = UISprite("btn_settings_normal");
+    AddImage(settingButton, settingSprite, kRose, true);
+    auto* settingButtonComponent = AddButton(settingButton, "btn_settings_pressed");
+    Text* buttonText = nullptr;
+    if (!settingSprite) {
+        GameObject* label = Element("Label", settingButton->transform(), {0.5f, 0.5f}, {}, {72.0f, 72.0f});
+        buttonText = AddText(label, 16, Color::white(), engine::TextAnchor::MiddleCenter);
+    }
 
     // The pop-up: the holder carries the PopUp; the window dims the screen behind
     // it (and catches its touches) and holds the panel and the close button.
@@ -119,32 +155,43 @@ SettingMgr* SettingPopUpBuilder::Build() {
     holder->rectTransform()->Stretch();
     GameObject* window = GameObject::CreateUI("SettingPopUp", holder->transform());
     window->rectTransform()->Stretch();
-    AddImage(window, kDim, true);
+    AddImage(window, nullptr, kDim, true);
 
     GameObject* panel = Element("Panel", window->transform(), {0.5f, 0.5f}, {}, kPanelSize);
-    AddImage(panel, kPanel, true);
-    GameObject* header = Element("Header", panel->transform(), {0.5f, 1.0f}, {0.0f, -50.0f}, {kPanelSize.x, 100.0f});
-    AddImage(header, kHeader, false);
+    auto panelSprite = UISprite("popup_panel");
+    AddImage(panel, panelSprite, kPanel, true);
+    // The panel's picture has its rose header band; a flat panel gets one.
+    GameObject* header = Element("Header", panel->transform(), {0.5f, 0.5f}, {0.0f, kTitleY}, {kPanelSize.x, 96.0f});
+    if (!panelSprite) AddImage(header, nullptr, kRose, false);
     GameObject* title = Element("Title", header->transform(), {0.5f, 0.5f}, {}, {360.0f, 80.0f});
-    Text* titleText = AddText(title, 40, Color::white(), engine::TextAnchor::MiddleCenter);
+    Text* titleText = AddText(title, 34, Color::white(), engine::TextAnchor::MiddleCenter);
     titleText->SetBold(true);
 
     std::array<OnOffToggle*, SettingPopUp::kRows> toggles{};
     std::array<Text*, SettingPopUp::kRows> labels{};
     std::array<Image*, SettingPopUp::kRows> tracks{};
     for (int i = 0; i < SettingPopUp::kRows; ++i) {
-        const float y = kFirstRowY - kRowStep * static_cast<float>(i) - 50.0f;
-        GameObject* label = Element(kRowsTable[i].label, panel->transform(), {0.5f, 0.5f}, {-70.0f, y}, {300.0f, 60.0f});
-        labels[i] = AddText(label, 28, kInk, engine::TextAnchor::MiddleLeft);
-        toggles[i] = BuildToggle(kRowsTable[i].toggle, panel->transform(), {160.0f, y}, &tracks[i]);
+        const float y = kFirstRowY - kRowStep * static_cast<float>(i);
+        GameObject* label = Element(kRowsTable[i].label, panel->transform(), {0.5f, 0.5f}, {kLabelX, y},
+                                    {300.0f, 56.0f});
+        label->rectTransform()->SetPivot({0.0f, 0.5f});
+        labels[i] = AddText(label, 26, kCocoa, engine::TextAnchor::MiddleLeft);
+        toggles[i] = BuildToggle(kRowsTable[i].toggle, panel->transform(), y, &tracks[i]);
+        if (i + 1 < SettingPopUp::kRows) {
+            GameObject* rule = Element("Rule", panel->transform(), {0.5f, 0.5f}, {0.0f, y - kRowStep * 0.5f},
+                                       {416.0f, 2.0f});
+            AddImage(rule, nullptr, kLatte, false);
+        }
     }
 
-    GameObject* close = Element("CloseButton", window->transform(), {0.5f, 0.5f},
-                                {kPanelSize.x * 0.5f - 46.0f, kPanelSize.y * 0.5f - 50.0f}, {72.0f, 72.0f});
-    AddImage(close, kAccent, true);
-    auto* closeButton = close->AddComponent<engine::Button>();
-    GameObject* cross = Element("Label", close->transform(), {0.5f, 0.5f}, {}, {72.0f, 72.0f});
-    AddText(cross, 40, Color::white(), engine::TextAnchor::MiddleCenter)->SetText("\u00d7");
+    GameObject* close = Element("CloseButton", window->transform(), {0.5f, 0.5f}, {0.0f, kCloseY}, kButtonSize);
+    auto closeSprite = UISprite("btn_close_normal");
+    AddImage(close, closeSprite, kAccent, true);
+    auto* closeButton = AddButton(close, "btn_close_pressed");
+    if (!closeSprite) {
+        GameObject* cross = Element("Label", close->transform(), {0.5f, 0.5f}, {}, kButtonSize);
+        AddText(cross, 44, Color::white(), engine::TextAnchor::MiddleCenter)->SetText("\u00d7");
+    }
 
     // Made last, so the window's parts have woken before it is hidden.
     auto* popUp = holder->AddComponentWith<PopUp>([&](PopUp& p) { p._popUp = window; });
@@ -156,6 +203,8 @@ SettingMgr* SettingPopUpBuilder::Build() {
         s.labels = labels;
         s.toggles = toggles;
         s.tracks = tracks;
+        s.trackOn = UISprite("switch_track_on");
+        s.trackOff = UISprite("switch_track_off");
     });
 
     SettingMgr* mgr = root->AddComponentWith<SettingMgr>([&](SettingMgr& m) {

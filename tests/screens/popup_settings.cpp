@@ -3,19 +3,23 @@
 // languages and options that survive a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "catalogue/PictureLoader.h"
 #include "catalogue/SettingChangeController.h"
 #include "catalogue/SettingKeys.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/StateDump.h"
 #include "engine/Text.h"
 #include "screens/OnOffToggle.h"
@@ -163,6 +167,33 @@ TEST_F(SettingPopUpTest, SwitchStatesSurviveARestartThroughTheStore) {
     EXPECT_FALSE(mgr->mapColorToggle->IsInteractable());
     EXPECT_EQ(SoundMgr::Existing()->EfxVolume(), 0.0f);
     engine::KeyValueStore::Main() = engine::KeyValueStore();
+}
+
+TEST_F(SettingPopUpTest, WithTheInterfaceArtEachTrackShowsItsStatesPicture) {
+    std::vector<std::string> asked;
+    PictureLoader::Set([&asked](std::string_view path) {
+        asked.emplace_back(path);
+        auto texture = engine::Texture2D::Create(8, 8);
+        texture->name = std::string(path);
+        return texture;
+    });
+    mgr = Restart();
+    PictureLoader::Set(nullptr);
+    auto trackOf = [](const char* toggle) {
+        const auto& sprite = GameObject::FindIncludingInactive(toggle)->GetComponent<engine::Image>()->sprite;
+        return sprite ? sprite->name : std::string("<none>");
+    };
+    EXPECT_EQ(trackOf("AutoCheckToggle"), "switch_track_on");
+    EXPECT_EQ(trackOf("OneHandToggle"), "switch_track_off");
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "Textures/UI/popup_panel"), asked.end());
+
+    Tap("SettingButton");
+    Tap("AutoCheckToggle");
+    EXPECT_EQ(trackOf("AutoCheckToggle"), "switch_track_off");
+    Tap("OneHandToggle");
+    EXPECT_EQ(trackOf("OneHandToggle"), "switch_track_on");
+    // The locked colour switch keeps its picture, dimmed.
+    EXPECT_FLOAT_EQ(GameObject::Find("MapColorToggle")->GetComponent<engine::Image>()->color.a, 0.4f);
 }
 
 }  // namespace
