@@ -63,7 +63,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 void Resources::ReportUnreadable(std::string_view path, std::string_view why) {
-    ++failedReads_;
+    CountFailedRead();
     Log::Error("Could not read the resource " + std::string(path) + ": " + std::string(why));
 }
 
