@@ -5,6 +5,7 @@
 #include "engine/headless/GameSession.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/Options.h"
+#include "engine/sdl/WindowApp.h"
 #include "screens/GameScenes.h"
 #include "screens/MgrLoadingScene.h"
 
@@ -27,7 +28,5 @@ int main(int argc, char** argv) {
 
     if (options->headless) return engine::HeadlessRunner::Run(*options, game, std::cout, std::cerr);
 
-    // The window backend starts here.
-    std::cerr << "nonogram: this build has no window yet; run it with --headless\n";
-    return 4;
+    return engine::WindowApp::Run(*options, game);
 }

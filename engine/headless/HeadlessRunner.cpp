@@ -1,12 +1,16 @@
 #include "engine/headless/HeadlessRunner.h"
 
 #include "engine/Engine.h"
+#include "engine/headless/Screenshot.h"
 
 namespace engine {
 namespace {
 
 GameSession::ScreenshotHook& Screenshots() {
-    static GameSession::ScreenshotHook hook;
+    static GameSession::ScreenshotHook hook = [](const std::filesystem::path& file) {
+        Engine& engine = Engine::Current();
+        return SaveScreenshot(engine, file.string(), engine.screenWidth(), engine.screenHeight());
+    };
     return hook;
 }
 

@@ -52,11 +52,13 @@ Color32 OffscreenTarget::Pixel(int x, int y) {
 bool OffscreenTarget::SavePng(const std::filesystem::path& path) {
     if (!ok()) return false;
     SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, path.string().c_str()) != 0) {
-        Log::Error("Screenshot: cannot write " + path.string() + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    // The screen is opaque: written without alpha, like the window's read-back, so
+    // the two give the same file for the same pixels.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    bool ok = rgb != nullptr && IMG_SavePNG(rgb, path.string().c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path.string() + ": " + IMG_GetError());
+    if (rgb != nullptr) SDL_FreeSurface(rgb);
+    return ok;
 }
 
 }  // namespace engine

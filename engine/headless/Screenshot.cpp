@@ -24,9 +24,9 @@ bool SaveScreenshot(Engine& engine, const std::string& path, int width, int heig
 bool SaveRendererPicture(SDL_Renderer* renderer, const std::filesystem::path& path) {
     SDL_Rect view{};
     SDL_RenderGetViewport(renderer, &view);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = picture != nullptr &&
-              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) == 0 &&
+              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
               IMG_SavePNG(picture, path.string().c_str()) == 0;
     if (!ok) Log::Error("Screenshot: cannot write " + path.string() + ": " + SDL_GetError());
     if (picture != nullptr) SDL_FreeSurface(picture);

@@ -1,0 +1,438 @@
+#include "engine/sdl/WindowApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/AudioDevice.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/ScreenFit.h"
+#include "engine/headless/Renderer.h"
+#include "engine/headless/Screenshot.h"
+#include "engine/sdl/SdlAudioDevice.h"
+
+namespace engine {
+namespace {
+
+std::optional<KeyCode> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_a: return KeyCode::A;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_z: return KeyCode::Z;
+        case SDLK_x: return KeyCode::X;
+        case SDLK_c: return KeyCode::C;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_F12: return KeyCode::F12;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return KeyCode::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return KeyCode::Minus;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return KeyCode::Ctrl;
+        default: return std::nullopt;
+    }
+}
+
+// The window, its renderer and the mapping between window pixels and the game's screen.
+class Window {
+public:
+    Window(SDL_Window* window, SDL_Renderer* renderer, bool fixedScreen, int screenWidth, int screenHeight)
+        : window_(window), renderer_(renderer), drawer_(std::make_unique<Renderer>(renderer)),
+          fixedScreen_(fixedScreen), screenWidth_(screenWidth), screenHeight_(screenHeight) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    ~Window() {
+        drawer_.reset();
+        if (target_ != nullptr) SDL_DestroyTexture(target_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    [[nodiscard]] bool vsync() const { return vsync_; }
+    [[nodiscard]] int screenWidth() const { return screenWidth_; }
+    [[nodiscard]] int screenHeight() const { return screenHeight_; }
+
+    // Places the game's screen in the window after a change of size; true when
+    // the game's screen itself changed size.
+    bool Layout() {
+        int dw = 0, dh = 0;
+        SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+        bool changed = false;
+        Rect fit;
+        if (fixedScreen_) {
+            fit = ScreenFit::Fit(static_cast<float>(dw), static_cast<float>(dh), static_cast<float>(screenWidth_),
+                                 static_cast<float>(screenHeight_));
+        } else {
+            fit = ScreenFit::Fit(static_cast<float>(dw), static_cast<float>(dh));
+            int w = std::max(1, static_cast<int>(std::lround(fit.width)));
+            int h = std::max(1, static_cast<int>(std::lround(fit.height)));
+            changed = w != screenWidth_ || h != screenHeight_;
+            screenWidth_ = w;
+            screenHeight_ = h;
+        }
+        int vw = std::max(1, static_cast<int>(std::lround(fit.width)));
+        int vh = std::max(1, static_cast<int>(std::lround(fit.height)));
+        // A screen shown pixel for pixel is drawn straight into the window.
+        if (vw == screenWidth_ - 1 || vw == screenWidth_ + 1) vw = screenWidth_;
+        if (vh == screenHeight_ - 1 || vh == screenHeight_ + 1) vh = screenHeight_;
+        viewport_ = {(dw - vw) / 2, (dh - vh) / 2, vw, vh};
+        direct_ = vw == screenWidth_ && vh == screenHeight_;
+        if (!direct_ && target_ == nullptr) {
+            target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenWidth_,
+                                        screenHeight_);
+            if (target_ != nullptr) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+        }
+        SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+        outputWidth_ = dw;
+        outputHeight_ = dh;
+        return changed;
+    }
+
+    // Draws the game's current picture (into the window, or into the screen
+    // texture when it is scaled); what the window shows is finished by Present().
+    void DrawScreen() {
+        if (direct_ || target_ == nullptr) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetViewport(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderSetViewport(renderer_, &viewport_);
+        } else {
+            SDL_SetRenderTarget(renderer_, target_);
+            SDL_RenderSetViewport(renderer_, nullptr);
+        }
+        drawer_->DrawFrame();
+        drawer_->DrawUnsafeArea(Device::Main().safeArea(), screenWidth_, screenHeight_);
+        drawn_ = true;
+    }
+
+    void Present() {
+        if (!drawn_) DrawScreen();
+        if (!direct_ && target_ != nullptr) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetViewport(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, target_, nullptr, &viewport_);
+        }
+        SDL_RenderPresent(renderer_);
+        drawn_ = false;
+    }
+
+    // The game's screen as it stands, read back from what the window draws.
+    bool SavePicture(const std::filesystem::path& file) {
+        DrawScreen();
+        bool ok = SaveRendererPicture(renderer_, file);
+        drawn_ = false;
+        return ok;
+    }
+
+    // A point of the window (event coordinates, or fractions for fingers) on the
+    // game's screen: pixel centres, origin bottom-left.
+    [[nodiscard]] Vector2 FromWindow(float x, float y, bool fractions) const {
+        float px = fractions ? x * static_cast<float>(outputWidth_)
+                             : (x + 0.5f) * static_cast<float>(outputWidth_) / static_cast<float>(std::max(1, windowWidth_));
+        float py = fractions ? y * static_cast<float>(outputHeight_)
+                             : (y + 0.5f) * static_cast<float>(outputHeight_) / static_cast<float>(std::max(1, windowHeight_));
+        float sx = static_cast<float>(screenWidth_) / static_cast<float>(viewport_.w);
+        float sy = static_cast<float>(screenHeight_) / static_cast<float>(viewport_.h);
+        return {(px - static_cast<float>(viewport_.x)) * sx,
+                static_cast<float>(screenHeight_) - (py - static_cast<float>(viewport_.y)) * sy};
+    }
+
+private:
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<Renderer> drawer_;
+    SDL_Texture* target_ = nullptr;
+    bool fixedScreen_;
+    int screenWidth_;
+    int screenHeight_;
+    SDL_Rect viewport_{0, 0, 1, 1};
+    bool direct_ = true;
+    bool drawn_ = false;
+    bool vsync_ = false;
+    int windowWidth_ = 1, windowHeight_ = 1, outputWidth_ = 1, outputHeight_ = 1;
+};
+
+// Feeds window events to the game's input and app events.
+class EventPump {
+public:
+    EventPump(Window& window, GameSession& session) : window_(window), session_(session) {}
+
+    // False once the window has been closed.
+    bool Pump() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+            switch (e.type) {
+                case SDL_QUIT: return false;
+                case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+                case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: HandleButton(e.button); break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID) HandleMotion(e.motion);
+                    break;
+                case SDL_MOUSEWHEEL:
+                    if (e.wheel.which != SDL_TOUCH_MOUSEID) Input::PushWheel(static_cast<float>(e.wheel.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: HandleFinger(e.tfinger); break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: HandleKey(e.key); break;
+                default: break;
+            }
+        }
+        return true;
+    }
+
+private:
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        session_.engine().Pause(paused);
+        if (paused) KeyValueStore::Main().Save();
+    }
+
+    void HandleWindow(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (window_.Layout()) {
+                    session_.engine().SetScreenSize(window_.screenWidth(), window_.screenHeight());
+                    Device::Main().SetScreenSize(window_.screenWidth(), window_.screenHeight());
+                }
+                break;
+            default: break;
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& b) {
+        if (b.which == SDL_TOUCH_MOUSEID) return;  // fingers come as finger events
+        int button = b.button == SDL_BUTTON_LEFT ? 0 : b.button == SDL_BUTTON_RIGHT ? 1 : b.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        if (button < 0) return;
+        Vector2 p = window_.FromWindow(static_cast<float>(b.x), static_cast<float>(b.y), false);
+        bool down = b.type == SDL_MOUSEBUTTONDOWN;
+        if (down) {
+            Input::PushMouseDown(button, p);
+        } else {
+            Input::PushMouseUp(button, p);
+        }
+        // The left button is also touch 0, so touch controls work with the mouse.
+        if (button == 0 && down != leftDown_) {
+            leftDown_ = down;
+            if (down) {
+                Input::PushTouchDown(0, p);
+            } else {
+                Input::PushTouchUp(0, p);
+            }
+        }
+    }
+
+    void HandleMotion(const SDL_MouseMotionEvent& m) {
+        Vector2 p = window_.FromWindow(static_cast<float>(m.x), static_cast<float>(m.y), false);
+        Input::PushMouseMove(p);
+        if (leftDown_) Input::PushTouchMove(0, p);
+    }
+
+    void HandleFinger(const SDL_TouchFingerEvent& f) {
+        if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse is handled as the mouse
+        Vector2 p = window_.FromWindow(f.x, f.y, true);
+        auto it = fingers_.find(f.fingerId);
+        if (f.type == SDL_FINGERDOWN) {
+            if (it != fingers_.end()) return;
+            // Real fingers count from 1: touch 0 is the mouse.
+            int id = 1;
+            while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
+            fingers_[f.fingerId] = id;
+            Input::PushTouchDown(id, p);
+            return;
+        }
+        if (it == fingers_.end()) return;
+        if (f.type == SDL_FINGERMOTION) {
+            Input::PushTouchMove(it->second, p);
+            return;
+        }
+        Input::PushTouchUp(it->second, p);
+        fingers_.erase(it);
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& k) {
+        if (k.repeat != 0) return;
+        std::optional<KeyCode> key = KeyOf(k.keysym.sym);
+        if (!key) return;
+        if (k.type == SDL_KEYDOWN) {
+            Input::PushKeyDown(*key);
+            if (*key == KeyCode::F12) SaveScreenshot();
+        } else {
+            Input::PushKeyUp(*key);
+        }
+    }
+
+    void SaveScreenshot() {
+        std::time_t now = std::time(nullptr);
+        char stamp[32] = {};
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        std::filesystem::path file = Device::Main().dataPath() / ("screenshot-" + std::string(stamp) + ".png");
+        if (window_.SavePicture(file)) Log::Info("Screenshot saved: " + file.string());
+    }
+
+    Window& window_;
+    GameSession& session_;
+    std::map<SDL_FingerID, int> fingers_;
+    bool leftDown_ = false;
+    bool paused_ = false;
+};
+
+// Waits out the rest of a frame when the renderer has no vsync, on a steady beat.
+class FramePacer {
+public:
+    explicit FramePacer(bool vsync) : vsync_(vsync), frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+        next_ = SDL_GetPerformanceCounter();
+    }
+    void Wait(int framesPerSecond) {
+        if (vsync_ && framesPerSecond == 60) return;
+        auto period = static_cast<Uint64>(frequency_ / std::max(1, framesPerSecond));
+        next_ += period;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= next_) {
+            if (now - next_ > period) next_ = now;  // too far behind: start a new beat
+            return;
+        }
+        auto ms = static_cast<Uint32>(static_cast<double>(next_ - now) * 1000.0 / frequency_);
+        if (ms > 1) SDL_Delay(ms - 1);
+        while (SDL_GetPerformanceCounter() < next_) {
+        }
+    }
+
+private:
+    bool vsync_;
+    double frequency_;
+    Uint64 next_;
+};
+
+}  // namespace
+
+std::string WindowApp::PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string code = "en";
+    if (locales != nullptr && locales[0].language != nullptr) {
+        std::string first = locales[0].language;
+        for (char& ch : first) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (first == "ko" || first == "ja") code = first;
+    }
+    SDL_free(locales);
+    return code;
+}
+
+int WindowApp::Run(const Options& given, const GameSession::Game& game) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "nonogram: no window: " << SDL_GetError() << "\n";
+        return kNoWindow;
+    }
+    Options options = given;
+    if (options.language.empty()) options.language = PreferredLanguage();
+    bool fixedScreen = options.screenWidth > 0 && options.screenHeight > 0;
+    int width = fixedScreen ? options.screenWidth : kDefaultWidth;
+    int height = fixedScreen ? options.screenHeight : kDefaultHeight;
+
+    SDL_Window* sdlWindow = SDL_CreateWindow("Nonogram", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* sdlRenderer = nullptr;
+    if (sdlWindow != nullptr) {
+        sdlRenderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (sdlRenderer == nullptr) sdlRenderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (sdlRenderer == nullptr) {
+        std::cerr << "nonogram: no window: " << SDL_GetError() << "\n";
+        if (sdlWindow != nullptr) SDL_DestroyWindow(sdlWindow);
+        SDL_Quit();
+        return kNoWindow;
+    }
+
+    int exitCode = 0;
+    {
+        Window window(sdlWindow, sdlRenderer, fixedScreen, width, height);
+        window.Layout();
+        if (!fixedScreen) {
+            // The session sizes the screen from the options: give it the window's.
+            options.screenWidth = window.screenWidth();
+            options.screenHeight = window.screenHeight();
+        }
+        AudioDevice::Install(std::make_unique<SdlAudioDevice>());
+        GameSession session(options, game, std::cout, std::cerr);
+        session.SetScreenshotHook([&window](const std::filesystem::path& file) { return window.SavePicture(file); });
+        if (session.Start()) {
+            Engine& engine = session.engine();
+            engine.SetRenderHook([&window] { window.DrawScreen(); });
+            Device::Main().SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+            EventPump events(window, session);
+            FramePacer pacer(window.vsync());
+            bool keepAwake = false;
+            const auto frameTime = static_cast<float>(options.frameTime);
+            for (;;) {
+                if (!events.Pump()) {
+                    session.Finish(GameSession::kOk);  // the app's quit and a flush of the store
+                    break;
+                }
+                if (!session.BeginFrame()) break;
+                engine.Frame(frameTime);
+                if ((SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MINIMIZED) == 0) window.Present();
+                session.EndFrame(frameTime);
+                if (session.finished() || engine.quitRequested() || Device::Main().quitRequested()) break;
+                if (Device::Main().keepAwake() != keepAwake) {
+                    keepAwake = Device::Main().keepAwake();
+                    if (keepAwake) {
+                        SDL_DisableScreenSaver();
+                    } else {
+                        SDL_EnableScreenSaver();
+                    }
+                }
+                int rate = Device::Main().targetFrameRate();
+                pacer.Wait(rate > 0 ? rate : 60);
+            }
+            if (!session.finished()) session.Finish(GameSession::kOk);
+            engine.SetRenderHook(nullptr);
+        }
+        exitCode = session.exitCode();
+        Device::Main().SetUrlHandler(nullptr);
+        AudioDevice::Install(nullptr);  // back to the silent device before the mixer closes
+    }
+    SDL_Quit();
+    return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+# Runs the game in a real window under a virtual display with a short script,
+# then the same script headless, and compares their screenshots: with the
+# software renderer and the same --screen both must hold the same pixels.
+#   -DGAME=<the game binary> -DXVFB_RUN=<xvfb-run> -DSCRIPT=<script> -DWORK=<folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/window ${WORK}/headless)
+set(ENV{SDL_RENDER_DRIVER} software)
+set(ENV{SDL_AUDIODRIVER} dummy)
+set(common --screen 540x960 --language en --seed 7 --script ${SCRIPT})
+
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${GAME} ${common}
+          --data-dir ${WORK}/window/data --screenshot-dir ${WORK}/window
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the window run gave ${rc}\n${out}\n${err}")
+endif()
+if(NOT EXISTS ${WORK}/window/smoke.png)
+  message(FATAL_ERROR "the window run wrote no screenshot\n${err}")
+endif()
+
+execute_process(
+  COMMAND ${GAME} --headless ${common} --data-dir ${WORK}/headless/data --screenshot-dir ${WORK}/headless
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the headless run gave ${rc}\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/window/smoke.png ${WORK}/headless/smoke.png
+                RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "the window's screenshot differs from the headless one")
+endif()
