@@ -8,7 +8,8 @@
 namespace game {
 
 PoolableObject* CrossMaker::CreateCross(engine::Color color) {
-    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    if (!pools_) pools_ = ObjPoolMgr::Instance();
+    ObjPoolMgr* pools = pools_.get();
     PoolableObject* cross = pools != nullptr ? pools->ReuseObject(pf_cross) : nullptr;
     if (cross == nullptr) return nullptr;
     cross->transform()->SetParent(transform(), false);

@@ -5,6 +5,8 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Template.h"
+#include "engine/Object.h"
+#include "services/ObjPoolMgr.h"
 #include "services/PoolableObject.h"
 
 namespace game {
@@ -15,6 +17,9 @@ public:
 
     // A cross from the pool, or null (logged by the pool manager) without one.
     PoolableObject* CreateCross(engine::Color color);
+
+private:
+    engine::Ref<ObjPoolMgr> pools_;  // looked up once: a stroke lends up to 20 crosses
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "board/MapRenderer.h"
 #include "board/UndoController.h"
 #include "catalogue/MapMgr.h"
+#include "controls/MapController.h"
 #include "controls/ZoomController.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -41,6 +42,16 @@ engine::Json BoardSection() {
     section.Set("fail", board->IsFail());
     section.Set("scale", ZoomController::CurScale);
     section.Set("marking", board->IsColorMark ? "fill" : "cross");
+    const MapController* controls = engine::Object::FindObjectOfType<MapController>();
+    static constexpr const char* kModes[] = {"None", "Touch", "Pad", "Zoom"};
+    const int mode = controls != nullptr ? static_cast<int>(controls->CurControllState()) : -1;
+    section.Set("mode", kModes[mode + 1]);
+    engine::Json cursor = engine::Json::MakeArray();
+    if (controls != nullptr) {
+        cursor.Push(controls->LastTouchIndex.x);
+        cursor.Push(controls->LastTouchIndex.y);
+    }
+    section.Set("cursor", controls != nullptr ? cursor : engine::Json());
     return section;
 }
 

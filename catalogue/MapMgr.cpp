@@ -1,6 +1,7 @@
 #include "catalogue/MapMgr.h"
 
 #include "engine/Engine.h"
+#include "engine/GameHooks.h"
 
 namespace game {
 
@@ -21,6 +22,14 @@ void MapMgr::Awake() {
     RegisterCountReset();
     if (!InstanceCheck()) return;
     list_MapInfo.reserve(1800);
+    // The runner's --puzzle: only a registered number is taken.
+    engine::GameHooks::SetSelectPuzzle([](int number) {
+        MapMgr* mgr = MapMgr::Instance();
+        MapData* data = mgr != nullptr ? mgr->GetMapData(number) : nullptr;
+        if (data == nullptr) return false;
+        mgr->SetCurMapData(data);
+        return true;
+    });
 }
 
 std::int16_t MapMgr::AddMapData(MapData* mapData) {

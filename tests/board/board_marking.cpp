@@ -258,6 +258,8 @@ TEST(StartStep, LivesHintsAndDumpFollowTheBoardSide) {
     EXPECT_EQ(board.At("lives")->AsNumber(), 2);
     EXPECT_EQ(board.At("remaining")->AsNumber(), 7) << "row 0 and column 1 match by length";
     EXPECT_EQ(board.At("marking")->AsString(), "fill");
+    EXPECT_EQ(board.At("mode")->AsString(), "None") << "no control modes on this board";
+    EXPECT_TRUE(board.At("cursor")->isNull());
     const auto point = engine::GameHooks::cellPoint()(1, 0);
     ASSERT_TRUE(point);
     EXPECT_EQ(f.renderer->PointToCellIndex(*point), (CellIndex{1, 0}));

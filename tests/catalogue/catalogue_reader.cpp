@@ -10,6 +10,7 @@
 #include "catalogue/PictureLoader.h"
 #include "catalogue/XmlLoader.h"
 #include "engine/Engine.h"
+#include "engine/GameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -104,6 +105,13 @@ TEST_F(Catalogue, LookupsByNumberAreBoundsChecked) {
     MapData b("b", DataRect{0, 0, 5}, atlas);
     EXPECT_EQ(mapMgr->GetMapData(1), &b);
     for (int bad : {-1, 2, 700, 32767}) EXPECT_EQ(mapMgr->GetMapData(bad), nullptr) << bad;
+    // The runner's puzzle choice takes only registered numbers.
+    ASSERT_TRUE(engine::GameHooks::selectPuzzle());
+    EXPECT_FALSE(engine::GameHooks::selectPuzzle()(2));
+    EXPECT_FALSE(engine::GameHooks::selectPuzzle()(-1));
+    EXPECT_EQ(mapMgr->CurMapData(), nullptr);
+    EXPECT_TRUE(engine::GameHooks::selectPuzzle()(1));
+    EXPECT_EQ(mapMgr->CurMapData(), &b);
     mapMgr->SaveLocalCompleteData(5);  // a stale number is ignored
     mapMgr->SaveLocalCompleteData(1);
     EXPECT_TRUE(b.IsCompleted());
