@@ -47,8 +47,6 @@ public:
     // For readers that find a resource broken (an XML text that does not parse):
     // an error line, and it counts as a failed read.
     void ReportUnreadable(std::string_view path, std::string_view why);
-    // The same for a reader that has logged the fault itself.
-    void CountFailedRead() { ++failedReads_; }
 
     // Reads of required resources that failed since the last reset: the headless
     // runner stops with an error when there are any.
