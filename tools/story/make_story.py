@@ -122,11 +122,11 @@ def fix_pieces(ink, conf, cell, n, kind, seen, seed):
             cost = conf[ys:ys + cell, xs:xs + cell]
             rng = np.random.RandomState((seed * 1000 + py * 37 + px) % (2 ** 31))
             sparse = block.sum() < cell // 2 + 1  # empty or nearly: no puzzle worth the name
-            if block.all():
-                y, x = np.unravel_index(np.argmin(cost + 0.001 * np.arange(cell * cell).reshape(cell, cell)),
-                                        block.shape)
-                block[y, x] = 0
-                cost[y, x] = 1.0
+            if block.all():  # a full square gets one hole, somewhere the drawing is least sure
+                ys_, xs_ = np.nonzero(cost <= cost.min() + 0.2)
+                k = rng.randint(len(ys_))
+                block[ys_[k], xs_[k]] = 0
+                cost[ys_[k], xs_[k]] = 1.0
             original, original_cost = block.copy(), cost.copy()
             tries = 0
             while True:

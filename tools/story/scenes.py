@@ -195,9 +195,9 @@ def ep06(s):  # books on the shelf
 
 def ep07(s):  # strawberry cake
     interior(s, floor=0.60, paper_ink=None)
-    s.rect(0, 0.56, 1, 1, (250, 226, 226), "checker")
+    s.rect(0, 0.56, 1, 1, (250, 226, 226), "rows:2")
     s.ellipse(0.14, 0.70, 0.86, 0.90, (255, 255, 255), "outline", halo=True)
-    s.emoji(E["cake"], 0.50, 0.54, 0.52, "solid")
+    s.emoji(E["cake"], 0.50, 0.54, 0.52, "line:0.68")
     s.emoji(E["strawberry"], 0.14, 0.20, 0.14, "solid")
     s.emoji(E["strawberry"], 0.86, 0.22, 0.12, "solid")
     s.emoji(E["strawberry"], 0.86, 0.86, 0.12, "solid")
