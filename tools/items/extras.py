@@ -201,11 +201,18 @@ def cafe_items(font):
     items = []
     items.append(place(font, "🥣", 40, 206, 306))                       # 0 a pretty bowl
     items.append(place(font, "📚", 48, 256, 113))                       # 1 interesting books
-    items.append(place(font, "🍰", 42, 364, 236))                       # 2 a sweet cake
-    items.append(place(font, "🫖", 44, 414, 236))                       # 3 the pots
-    forks = place(font, "🍴", 28, 282, 310)                             # 4 two forks
-    forks.alpha_composite(place(font, "🍴", 28, 300, 312, mirror=True))
-    items.append(forks)
+    items.append(place(font, "🍰", 42, 398, 236))                       # 2 a sweet cake
+    pots = place(font, "🫖", 44, 442, 236)                              # 3 the pots
+    pots.alpha_composite(place(font, "🍯", 28, 478, 236))
+    items.append(pots)
+
+    def two_forks(d, s):                                                # 4 two forks
+        for x0 in (282, 298):
+            d.line(s(x0, 292, x0, 312), fill=rgb("#c8ccd4"), width=3 * SS)
+            d.rounded_rectangle(s(x0 - 4, 288, x0 + 4, 294), radius=2 * SS, fill=rgb("#c8ccd4"))
+            for t in (-4, -1, 2, 4):
+                d.line(s(x0 + t, 278, x0 + t, 290), fill=rgb("#c8ccd4"), width=1 * SS + 2)
+    items.append(draw_layer(two_forks))
     items.append(place(font, "📖", 40, 318, 113))                       # 5 another book
 
     def chalkboard(d, s):                                               # 6 funny phrases
@@ -255,10 +262,10 @@ def cafe_items(font):
     items.append(lamp(470))                                             # 15 two lights
 
     def pot(d, s):                                                      # 16 a flower pot
-        d.polygon([tuple(s(520, 206)), tuple(s(560, 206)), tuple(s(554, 236)), tuple(s(526, 236))], fill=rgb("#c8643c"))
-        d.rectangle(s(516, 200, 564, 208), fill=rgb("#b0542f"))
+        d.polygon([tuple(s(334, 206)), tuple(s(374, 206)), tuple(s(368, 236)), tuple(s(340, 236))], fill=rgb("#c8643c"))
+        d.rectangle(s(330, 200, 378, 208), fill=rgb("#b0542f"))
     flower = draw_layer(pot)
-    flower.alpha_composite(place(font, "💐", 52, 540, 204))
+    flower.alpha_composite(place(font, "💐", 52, 354, 204))
     items.append(flower)
 
     def grass(d, s):                                                    # 17 grass outside
@@ -267,7 +274,7 @@ def cafe_items(font):
             d.polygon([tuple(s(x, 174)), tuple(s(x + 3, 160 + (x * 7) % 9)), tuple(s(x + 6, 174))], fill=rgb("#5aa04a"))
     items.append(draw_layer(grass))
     items.append(place(font, "🙋", 84, 372, 400))                       # 18 Remy came to Tavi
-    items.append(place(font, "💁", 80, 486, 240, mirror=True))          # 19 facing each other
+    items.append(place(font, "💁", 80, 530, 240, mirror=True))          # 19 facing each other
     assert len(items) == len(CAFE_ITEMS)
     return items
 
