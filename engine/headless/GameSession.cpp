@@ -249,9 +249,6 @@ bool GameSession::Setup() {
         if (!SceneManager::IsRegistered(game_.managersScene)) {
             return Fail(kBadInput, "The managers scene \"" + game_.managersScene + "\" is not registered");
         }
-        if (options_.puzzle && !GameHooks::selectPuzzle()) {
-            return Fail(kBadInput, "--puzzle: the game has no puzzle catalogue yet");
-        }
         // The sign-in answers first, as at a normal start; the flag outlives the
         // session in case a late answer comes after it.
         signedIn_ = std::make_shared<bool>(false);
@@ -288,6 +285,10 @@ bool GameSession::BeginFrame() {
         return NeedFrame();
     }
     if (phase_ == Phase::Managers) {
+        // The catalogue's managers have started now and can take the puzzle.
+        if (options_.puzzle && !GameHooks::selectPuzzle()) {
+            return Fail(kBadInput, "--puzzle: the game has no puzzle catalogue yet");
+        }
         if (options_.puzzle && !GameHooks::selectPuzzle()(*options_.puzzle)) {
             return Fail(kBadInput, "--puzzle " + std::to_string(*options_.puzzle) + ": there is no such puzzle");
         }

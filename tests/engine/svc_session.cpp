@@ -258,11 +258,14 @@ TEST_F(Session, StartSceneWaitsForTheSignInThenTheManagersThenPicksThePuzzle) {
             if (Time::frameCount() == 3 && answer) answer();
         };
     });
+    // The catalogue registers its choice when the managers are made, as the real one does.
     std::vector<std::string> picked;
-    GameHooks::SetSelectPuzzle([&](int n) {
-        picked.push_back(std::to_string(Time::frameCount()) + " puzzle " + std::to_string(n));
-        return n < 10;
-    });
+    scenes_["MgrLoading"] = [&] {
+        GameHooks::SetSelectPuzzle([&](int n) {
+            picked.push_back(std::to_string(Time::frameCount()) + " puzzle " + std::to_string(n));
+            return n < 10;
+        });
+    };
     options_.startScene = "Target";
     options_.puzzle = 4;
     ASSERT_EQ(Run("expect scene == Target\nexpect frame == 4\n"), 0) << err_.str();
@@ -272,6 +275,7 @@ TEST_F(Session, StartSceneWaitsForTheSignInThenTheManagersThenPicksThePuzzle) {
     options_.puzzle = 12;
     EXPECT_EQ(Run("wait 1\n"), 2);
     EXPECT_NE(err_.str().find("--puzzle 12: there is no such puzzle"), std::string::npos);
+    scenes_.erase("MgrLoading");
     GameHooks::SetSelectPuzzle({});
     EXPECT_EQ(Run("wait 1\n"), 2);
     EXPECT_NE(err_.str().find("--puzzle: the game has no puzzle catalogue yet"), std::string::npos);
