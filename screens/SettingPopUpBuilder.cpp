@@ -40,8 +40,8 @@ constexpr Color kDim = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.45f)
 // Layout in canvas units (the 576 x 1024 design space), relative to the panel's centre.
 constexpr Vector2 kPanelSize{500.0f, 640.0f};
 constexpr float kTitleY = 272.0f;     // in the panel's 88-unit header band
-constexpr float kFirstRowY = 174.0f;  // row centres, 64 apart
-constexpr float kRowStep = 64.0f;
+constexpr float kFirstRowY = 166.0f;  // row centres, 62 apart
+constexpr float kRowStep = 62.0f;
 constexpr float kLabelX = -204.0f;    // left edge of the labels
 constexpr float kToggleX = 158.0f;
 constexpr Vector2 kTrackSize{112.0f, 52.0f};
