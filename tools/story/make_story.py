@@ -9,7 +9,7 @@
   assets/Xml/Intro.xml, assets/Textures/Intro/ the intro's pictures and texts
   docs/story/episode_<i>.png, docs/story/summary.md
 
-Every small puzzle gets more filled cells than half its side, is never completely filled,
+Every small puzzle gets a few filled cells at least (MIN_FILLED), is never completely filled,
 repeats no other 10-cell puzzle more than once (MAX_COPIES), and is made solvable by line
 logic alone (hence it has one solution) by flipping the fewest, least certain pixels.
 Run from anywhere:
@@ -91,6 +91,9 @@ def motif(cell, kind, rng):
 # variety without turning the picture to noise, so alike small squares are left alike.
 MAX_COPIES = {5: 10 ** 6, 10: 2}
 
+# Fewer filled cells than this and a square gets a motif: a single dot is no puzzle.
+MIN_FILLED = {5: 2, 10: 6}
+
 ACCENTS = {
     5: [[(0, 0)], [(0, 0), (1, 0)], [(0, 0), (0, 1)], [(0, 0), (1, 1)], [(1, 0), (0, 1)],
         [(0, 0), (1, 0), (0, 1)]],
@@ -109,7 +112,7 @@ def _settle(block, cost):
 
 
 def fix_pieces(ink, conf, cell, n, kind, seen, seed):
-    """Makes every square a fair puzzle: more than half its side in filled cells, not completely filled,
+    """Makes every square a fair puzzle: at least MIN_FILLED filled cells, not completely filled,
     solvable by line logic alone, and not one copy too many (MAX_COPIES) of a square made before it
     (`seen` counts them over all episodes).  A (nearly) empty square gets a motif at a random place (two,
     or one with an accent, once the single ones are used up); any other square that repeats
@@ -121,7 +124,7 @@ def fix_pieces(ink, conf, cell, n, kind, seen, seed):
             block = ink[ys:ys + cell, xs:xs + cell]
             cost = conf[ys:ys + cell, xs:xs + cell]
             rng = np.random.RandomState((seed * 1000 + py * 37 + px) % (2 ** 31))
-            sparse = block.sum() < cell // 2 + 1  # empty or nearly: no puzzle worth the name
+            sparse = block.sum() < MIN_FILLED[cell]  # empty or nearly: no puzzle worth the name
             if block.all():  # a full square gets one hole, somewhere the drawing is least sure
                 ys_, xs_ = np.nonzero(cost <= cost.min() + 0.2)
                 k = rng.randint(len(ys_))
@@ -142,7 +145,7 @@ def fix_pieces(ink, conf, cell, n, kind, seen, seed):
                         _accent(block, cost, cell, rng)
                 elif tries:
                     _accent(block, cost, cell, rng)
-                if block.sum() >= cell // 2 + 1 and _settle(block, cost) and seen.get(block.tobytes(), 0) < MAX_COPIES[cell]:
+                if block.sum() >= MIN_FILLED[cell] and _settle(block, cost) and seen.get(block.tobytes(), 0) < MAX_COPIES[cell]:
                     break
                 tries += 1
                 if tries > 300:
