@@ -192,6 +192,10 @@ TEST(Report, AppliesTheRulesOfPackedContent) {
             EXPECT_EQ(report.problems[0].rfind(c.problem, 0), 0u) << report.problems[0];
         }
     }
+    const PuzzleReport huge = CheckGrid("huge", Grid(kMaxSide + 1, 3));
+    ASSERT_FALSE(huge.Passes());
+    EXPECT_EQ(huge.problems.back().rfind("too large", 0), 0u) << huge.problems.back();
+
     const PuzzleReport ambiguous = CheckGrid("pair", GridFromText({"#.", ".#"}));
     EXPECT_NE(TextReport(ambiguous).find("#.   .#"), std::string::npos) << "both solutions are drawn";
 }

@@ -19,6 +19,11 @@ PuzzleReport CheckClues(const std::string& label, const Clues& clues, const Solv
     report.width = clues.width;
     report.height = clues.height;
     for (const auto& row : clues.rows) report.filled = std::accumulate(row.begin(), row.end(), report.filled);
+    if (clues.width > kMaxSide || clues.height > kMaxSide) {
+        report.result.complete = false;
+        report.problems.push_back("too large: more than " + std::to_string(kMaxSide) + " cells a side (cut a square with --rect)");
+        return report;
+    }
     const auto start = std::chrono::steady_clock::now();
     report.result = SolveClues(clues, limits);
     report.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -55,7 +60,7 @@ std::string TextReport(const PuzzleReport& report) {
     if (report.stage >= 0) out << " stage " << report.stage;
     out << ' ' << report.width << 'x' << report.height << ": ";
     if (!r.complete) {
-        out << "undecided after " << r.searchNodes << " guesses";
+        out << "not decided";
     } else if (r.solutions == 0) {
         out << "no solution";
     } else if (r.solutions == 1) {

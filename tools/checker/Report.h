@@ -11,6 +11,10 @@
 
 namespace nonocheck {
 
+// Larger boards are refused unproven: a whole picture passed by mistake would
+// otherwise take the search's time and memory without bound.
+inline constexpr int kMaxSide = 256;
+
 struct PuzzleReport {
     std::string label;   // where it came from: "nonolo 12", a file name, ...
     std::string name;    // the puzzle's name, when it has one

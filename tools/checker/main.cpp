@@ -112,6 +112,10 @@ int RunRepair(const Options& o) {
         const int ox = o.hasRect ? o.rect[0] : 0;
         const int oy = o.hasRect ? o.rect[1] : 0;
         const nonocheck::Grid grid = o.hasRect ? nonocheck::CutSquare(pic, ox, oy, o.rect[2]) : nonocheck::WholePicture(pic);
+        if (grid.width > nonocheck::kMaxSide || grid.height > nonocheck::kMaxSide) {
+            std::cerr << "nonogram-check: " << file << " is larger than " << nonocheck::kMaxSide << " cells a side (cut a square with --rect)\n";
+            return kExitUsage;
+        }
         const auto result = nonocheck::Repair(grid, {o.maxChanges});
         allSolved = allSolved && result.solved;
         for (const auto& f : result.flips) PaintFlip(pic, ox + f.x, oy + f.y, f.filled);
