@@ -69,11 +69,6 @@ std::optional<engine::Vector2> CellPoint(int x, int y) {
 
 void MapChecker::Start() { BuildBoard(); }
 
-void MapChecker::OnDestroy() {
-    // Crosses are the pool's: give back those still lent to this board.
-    for (MapCell& cell : _mapCells) cell.DisposeCross();
-}
-
 bool MapChecker::BuildBoard() {
     MapMgr* mgr = MapMgr::Instance();
     if (mgr != nullptr) mgr->IsHowTo = false;

@@ -107,7 +107,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     [[nodiscard]] MapCell& Cell(int x, int y) { return _mapCells[static_cast<std::size_t>(y * n_ + x)]; }

@@ -64,6 +64,7 @@ public:
         services.useMapColor = [this] { return mapColor; };
         services.playEfx = [this](std::string_view name) { sounds.emplace_back(name); };
         services.loadCompleteScene = [this] { ++completeScenes; };
+        services.firstPlayDone = [this] { ++firstPlaysDone; };
         camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         crossTemplate = &engine_.RegisterTemplate("pf_cross", [](engine::Transform* parent) {
             engine::GameObject* go = engine::GameObject::Create("pf_cross", parent);
@@ -167,6 +168,7 @@ public:
     HintButtonController* hint = nullptr;
     MapChecker* checker = nullptr;
     int completeScenes = 0;
+    int firstPlaysDone = 0;
 };
 
 }  // namespace game::testing

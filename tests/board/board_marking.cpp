@@ -209,6 +209,7 @@ TEST(Completion, TheLastLineFinishesTheBoardOnceAndRecordsIt) {
     f.checker->CheckPadCell({4, 4});
     EXPECT_TRUE(f.logic->IsComplete());
     EXPECT_EQ(f.completeScenes, 1);
+    EXPECT_EQ(f.firstPlaysDone, 1);
     EXPECT_TRUE(f.map->IsCompleted());
     EXPECT_TRUE(f.mapMgr->IsCurMapComplete());
 }
