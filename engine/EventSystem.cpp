@@ -59,8 +59,8 @@ void EventSystem::Process(const InputState& input) {
                 case TouchPhase::Began: Down(t.fingerId, t.position); break;
                 case TouchPhase::Moved:
                 case TouchPhase::Stationary: Move(t.fingerId, t.position, t.deltaPosition); break;
-                case TouchPhase::Ended:
-                case TouchPhase::Canceled: Up(t.fingerId, t.position); break;
+                case TouchPhase::Ended: Up(t.fingerId, t.position); break;
+                case TouchPhase::Canceled: Up(t.fingerId, t.position, true); break;
             }
         }
     } else {
@@ -143,7 +143,8 @@ void EventSystem::Move(int id, Vector2 pos, Vector2 delta) {
     }
 }
 
-void EventSystem::Up(int id, Vector2 pos) {
+// A canceled touch (the system took it away) releases its press but clicks nothing.
+void EventSystem::Up(int id, Vector2 pos, bool canceled) {
     auto it = pointers_.find(id);
     if (it == pointers_.end()) return;
     PointerState p = it->second;
@@ -152,7 +153,7 @@ void EventSystem::Up(int id, Vector2 pos) {
     if (GameObject* press = p.press.get()) {
         if (auto* up = HandlerOn<IPointerUpHandler>(press)) up->OnPointerUp(p.data);
     }
-    if (p.eligibleForClick && p.clickTarget.get() != nullptr) {
+    if (p.eligibleForClick && !canceled && p.clickTarget.get() != nullptr) {
         Graphic* hit = RaycastTopmost(pos);
         GameObject* under = hit != nullptr ? FindHandler<IPointerClickHandler>(hit->gameObject()).first : nullptr;
         if (under != nullptr && under == p.clickTarget.get()) {

@@ -41,7 +41,7 @@ private:
     };
     void Down(int id, Vector2 pos);
     void Move(int id, Vector2 pos, Vector2 delta);
-    void Up(int id, Vector2 pos);
+    void Up(int id, Vector2 pos, bool canceled = false);
 
     std::map<int, PointerState> pointers_;
     bool overUI_ = false;

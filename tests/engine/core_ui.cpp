@@ -84,6 +84,15 @@ TEST_F(Ui, TwoTouchesAtOnceReachTwoElements) {
     EXPECT_EQ(log, (std::vector<std::string>{"left up 0", "left click 0"}));
 }
 
+TEST_F(Ui, ACanceledTouchReleasesWithoutAClick) {
+    WithPad(Element("pad", 0, 0, 200, 200));
+    Input::PushTouchDown(4, {50, 50});
+    engine.Frame(kFrame);
+    Input::PushTouchUp(4, {50, 50}, true);
+    engine.Frame(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"pad down 4", "pad up 4"}));
+}
+
 TEST_F(Ui, TheTopmostRaycastTargetWinsAndHandlersAreFoundUpTheHierarchy) {
     GameObject* back = Element("back", 0, 0, 500, 500);
     WithPad(back);
