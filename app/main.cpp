@@ -2,9 +2,11 @@
 #include <iostream>
 #include <string>
 
+#include "catalogue/PictureLoader.h"
 #include "engine/headless/GameSession.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/Options.h"
+#include "engine/headless/PictureFile.h"
 #include "engine/sdl/WindowApp.h"
 #include "screens/GameScenes.h"
 #include "screens/MgrLoadingScene.h"
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     game.managersScene = game::MgrLoadingScene::kName;
     game.packedAssets = NONOGRAM_ASSET_DIR;
 
+    // Pictures are decoded by the backends' image library.
+    game::PictureLoader::Set(&engine::PictureFile::LoadResource);
     if (options->headless) return engine::HeadlessRunner::Run(*options, game, std::cout, std::cerr);
 
     return engine::WindowApp::Run(*options, game);

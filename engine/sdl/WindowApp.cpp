@@ -8,52 +8,22 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 
 #include "engine/AudioDevice.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/ScreenFit.h"
 #include "engine/headless/Renderer.h"
 #include "engine/headless/Screenshot.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/WindowInput.h"
 
 namespace engine {
 namespace {
-
-std::optional<KeyCode> KeyOf(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_a: return KeyCode::A;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_z: return KeyCode::Z;
-        case SDLK_x: return KeyCode::X;
-        case SDLK_c: return KeyCode::C;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_F12: return KeyCode::F12;
-        case SDLK_PLUS:
-        case SDLK_EQUALS:
-        case SDLK_KP_PLUS: return KeyCode::Plus;
-        case SDLK_MINUS:
-        case SDLK_KP_MINUS: return KeyCode::Minus;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL: return KeyCode::Ctrl;
-        default: return std::nullopt;
-    }
-}
 
 // The window, its renderer and the mapping between window pixels and the game's screen.
 class Window {
@@ -180,140 +150,6 @@ private:
     int windowWidth_ = 1, windowHeight_ = 1, outputWidth_ = 1, outputHeight_ = 1;
 };
 
-// Feeds window events to the game's input and app events.
-class EventPump {
-public:
-    EventPump(Window& window, GameSession& session) : window_(window), session_(session) {}
-
-    // False once the window has been closed.
-    bool Pump() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e) != 0) {
-            switch (e.type) {
-                case SDL_QUIT: return false;
-                case SDL_WINDOWEVENT: HandleWindow(e.window); break;
-                case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: HandleButton(e.button); break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which != SDL_TOUCH_MOUSEID) HandleMotion(e.motion);
-                    break;
-                case SDL_MOUSEWHEEL:
-                    if (e.wheel.which != SDL_TOUCH_MOUSEID) Input::PushWheel(static_cast<float>(e.wheel.y));
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP: HandleFinger(e.tfinger); break;
-                case SDL_KEYDOWN:
-                case SDL_KEYUP: HandleKey(e.key); break;
-                default: break;
-            }
-        }
-        return true;
-    }
-
-private:
-    void SetPaused(bool paused) {
-        if (paused == paused_) return;
-        paused_ = paused;
-        session_.engine().Pause(paused);
-        if (paused) KeyValueStore::Main().Save();
-    }
-
-    void HandleWindow(const SDL_WindowEvent& w) {
-        switch (w.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                if (window_.Layout()) {
-                    session_.engine().SetScreenSize(window_.screenWidth(), window_.screenHeight());
-                    Device::Main().SetScreenSize(window_.screenWidth(), window_.screenHeight());
-                }
-                break;
-            default: break;
-        }
-    }
-
-    void HandleButton(const SDL_MouseButtonEvent& b) {
-        if (b.which == SDL_TOUCH_MOUSEID) return;  // fingers come as finger events
-        int button = b.button == SDL_BUTTON_LEFT ? 0 : b.button == SDL_BUTTON_RIGHT ? 1 : b.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-        if (button < 0) return;
-        Vector2 p = window_.FromWindow(static_cast<float>(b.x), static_cast<float>(b.y), false);
-        bool down = b.type == SDL_MOUSEBUTTONDOWN;
-        if (down) {
-            Input::PushMouseDown(button, p);
-        } else {
-            Input::PushMouseUp(button, p);
-        }
-        // The left button is also touch 0, so touch controls work with the mouse.
-        if (button == 0 && down != leftDown_) {
-            leftDown_ = down;
-            if (down) {
-                Input::PushTouchDown(0, p);
-            } else {
-                Input::PushTouchUp(0, p);
-            }
-        }
-    }
-
-    void HandleMotion(const SDL_MouseMotionEvent& m) {
-        Vector2 p = window_.FromWindow(static_cast<float>(m.x), static_cast<float>(m.y), false);
-        Input::PushMouseMove(p);
-        if (leftDown_) Input::PushTouchMove(0, p);
-    }
-
-    void HandleFinger(const SDL_TouchFingerEvent& f) {
-        if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse is handled as the mouse
-        Vector2 p = window_.FromWindow(f.x, f.y, true);
-        auto it = fingers_.find(f.fingerId);
-        if (f.type == SDL_FINGERDOWN) {
-            if (it != fingers_.end()) return;
-            // Real fingers count from 1: touch 0 is the mouse.
-            int id = 1;
-            while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
-            fingers_[f.fingerId] = id;
-            Input::PushTouchDown(id, p);
-            return;
-        }
-        if (it == fingers_.end()) return;
-        if (f.type == SDL_FINGERMOTION) {
-            Input::PushTouchMove(it->second, p);
-            return;
-        }
-        Input::PushTouchUp(it->second, p);
-        fingers_.erase(it);
-    }
-
-    void HandleKey(const SDL_KeyboardEvent& k) {
-        if (k.repeat != 0) return;
-        std::optional<KeyCode> key = KeyOf(k.keysym.sym);
-        if (!key) return;
-        if (k.type == SDL_KEYDOWN) {
-            Input::PushKeyDown(*key);
-            if (*key == KeyCode::F12) SaveScreenshot();
-        } else {
-            Input::PushKeyUp(*key);
-        }
-    }
-
-    void SaveScreenshot() {
-        std::time_t now = std::time(nullptr);
-        char stamp[32] = {};
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-        std::filesystem::path file = Device::Main().dataPath() / ("screenshot-" + std::string(stamp) + ".png");
-        if (window_.SavePicture(file)) Log::Info("Screenshot saved: " + file.string());
-    }
-
-    Window& window_;
-    GameSession& session_;
-    std::map<SDL_FingerID, int> fingers_;
-    bool leftDown_ = false;
-    bool paused_ = false;
-};
-
 // Waits out the rest of a frame when the renderer has no vsync, on a steady beat.
 class FramePacer {
 public:
@@ -399,12 +235,37 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
             Engine& engine = session.engine();
             engine.SetRenderHook([&window] { window.DrawScreen(); });
             Device::Main().SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-            EventPump events(window, session);
+            WindowInput::Hooks hooks;
+            hooks.toScreen = [&window](float x, float y, bool fractions) { return window.FromWindow(x, y, fractions); };
+            hooks.pause = [&engine](bool pause) {
+                engine.Pause(pause);
+                if (pause) KeyValueStore::Main().Save();
+            };
+            hooks.resized = [&window, &engine] {
+                if (!window.Layout()) return;
+                engine.SetScreenSize(window.screenWidth(), window.screenHeight());
+                Device::Main().SetScreenSize(window.screenWidth(), window.screenHeight());
+            };
+            hooks.screenshot = [&window] {
+                std::time_t now = std::time(nullptr);
+                char stamp[32] = {};
+                std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+                std::filesystem::path file = Device::Main().dataPath() / ("screenshot-" + std::string(stamp) + ".png");
+                if (window.SavePicture(file)) Log::Info("Screenshot saved: " + file.string());
+            };
+            WindowInput input(std::move(hooks));
+            auto pump = [&input] {
+                SDL_Event e;
+                while (SDL_PollEvent(&e) != 0) {
+                    if (!input.Handle(e)) return false;
+                }
+                return true;
+            };
             FramePacer pacer(window.vsync());
             bool keepAwake = false;
             const auto frameTime = static_cast<float>(options.frameTime);
             for (;;) {
-                if (!events.Pump()) {
+                if (!pump()) {
                     session.Finish(GameSession::kOk);  // the app's quit and a flush of the store
                     break;
                 }

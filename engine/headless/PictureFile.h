@@ -1,0 +1,23 @@
+#pragma once
+// Reads picture files (PNG) into textures through SDL2_image, for both
+// backends: game code asks through its picture loader, which the app points here.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+class PictureFile {
+public:
+    // The picture as a texture (pixel (0, 0) its bottom-left corner, point
+    // filtering, uploaded), or null with a warning when it cannot be read.
+    [[nodiscard]] static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
+    // A picture resource by path without extension ("Textures/nonolo"), or null
+    // (quietly when there is no such picture, as the callers decide).
+    [[nodiscard]] static std::shared_ptr<Texture2D> LoadResource(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+// What the window backend does for the engine's services: sound through the
+// mixer (or silently), the language of the preferred locales, and pictures
+// read from files.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/AudioChannel.h"
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+#include "engine/headless/PictureFile.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/WindowApp.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path Scratch(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(NONOGRAM_BINARY_DIR) / "backend_services";
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+// A silent mono 16-bit WAV file of the given length.
+std::filesystem::path SilentWav(const std::string& name, double seconds) {
+    const int rate = 8000;
+    auto samples = static_cast<std::uint32_t>(rate * seconds);
+    std::uint32_t dataBytes = samples * 2;
+    std::string bytes;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](std::uint16_t v) { bytes += static_cast<char>(v & 0xFF); bytes += static_cast<char>(v >> 8); };
+    bytes += "RIFF";
+    u32(36 + dataBytes);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    bytes += "data";
+    u32(dataBytes);
+    bytes.append(dataBytes, '\0');
+    std::filesystem::path file = Scratch(name);
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+    }
+    void TearDown() override {
+        AudioDevice::Install(nullptr);
+        unsetenv("SDL_AUDIODRIVER");
+    }
+};
+
+TEST_F(AudioTest, AChannelSoundsOnTheMixerForAsLongAsTheGameSeesItPlaying) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = std::make_unique<SdlAudioDevice>();
+    SdlAudioDevice* sdl = device.get();
+    AudioDevice::Install(std::move(device));
+    ASSERT_TRUE(sdl->audible());
+    auto clip = AudioClip::Load(SilentWav("half.wav", 0.5));
+    ASSERT_TRUE(clip);
+
+    AudioChannel channel;
+    channel.SetClip(clip);
+    channel.SetVolume(0.5f);
+    channel.Play();
+    EXPECT_TRUE(channel.isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    for (int i = 0; i < 20; ++i) AudioDevice::Current().Update(1.0f / 60.0f);
+    EXPECT_TRUE(channel.isPlaying());
+    for (int i = 0; i < 20; ++i) AudioDevice::Current().Update(1.0f / 60.0f);
+    EXPECT_FALSE(channel.isPlaying()) << "0.5 s is 30 frames";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // A looping clip plays on until stopped; a channel that goes away is silenced.
+    channel.SetLoop(true);
+    channel.Play();
+    for (int i = 0; i < 60; ++i) AudioDevice::Current().Update(1.0f / 60.0f);
+    EXPECT_TRUE(channel.isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    channel.Stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    {
+        AudioChannel shortLived;
+        shortLived.SetClip(clip);
+        shortLived.SetLoop(true);
+        shortLived.Play();
+        EXPECT_EQ(Mix_Playing(-1), 1);
+    }
+    AudioDevice::Current().Update(1.0f / 60.0f);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(AudioTest, WithoutASoundCardTheGameRunsSilentlyWithOneLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto device = std::make_unique<SdlAudioDevice>();
+    EXPECT_FALSE(device->audible());
+    AudioDevice::Install(std::move(device));
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines()[0].level, LogLevel::Info);
+    EXPECT_NE(Log::Lines()[0].text.find("runs silently"), std::string::npos);
+
+    AudioChannel channel;  // still busy for its clip's length, as headless
+    channel.SetClip(AudioClip::Load(SilentWav("tenth.wav", 0.1)));
+    channel.Play();
+    AudioDevice::Current().Update(0.05f);
+    EXPECT_TRUE(channel.isPlaying());
+    AudioDevice::Current().Update(0.06f);
+    EXPECT_FALSE(channel.isPlaying());
+    EXPECT_EQ(Log::Lines().size(), 1u);
+}
+
+TEST(PreferredLanguage, ComesFromTheFirstLocaleAndIsEnglishOtherwise) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko_KR.UTF-8", "ko"}, {"ja_JP.UTF-8", "ja"}, {"de_DE.UTF-8", "en"}, {"C", "en"}, {"", "en"}};
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
+    const char* old = std::getenv("LANG");
+    std::string saved = old != nullptr ? old : "";
+    for (auto [lang, expected] : cases) {
+        setenv("LANG", lang, 1);
+        EXPECT_EQ(WindowApp::PreferredLanguage(), expected) << lang;
+    }
+    setenv("LANG", saved.c_str(), 1);
+}
+
+TEST(PictureFileTest, ReadsAPngBottomRowFirstWithItsAlpha) {
+    Log::SetEcho(false);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    std::memset(px, 0, static_cast<std::size_t>(s->pitch) * 3);
+    // The file's top-left pixel red and opaque, its bottom-right blue and half transparent.
+    px[0] = 255;
+    px[3] = 255;
+    std::uint8_t* bottomRight = px + 2 * s->pitch + 4;
+    bottomRight[2] = 255;
+    bottomRight[3] = 128;
+    std::filesystem::path file = Scratch("picture.png");
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+
+    auto texture = PictureFile::Load(file);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 3);
+    EXPECT_EQ(texture->GetPixel32(0, 2), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(texture->GetPixel32(1, 0), (Color32{0, 0, 255, 128}));
+    EXPECT_EQ(texture->filterMode, FilterMode::Point);
+    EXPECT_EQ(texture->uploadCount(), 1);
+
+    Log::Clear();
+    EXPECT_FALSE(PictureFile::Load(Scratch("missing.png")));
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines()[0].level, LogLevel::Warning);
+}
+
+}  // namespace
+}  // namespace engine
