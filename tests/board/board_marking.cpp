@@ -167,6 +167,26 @@ TEST(PadSteps, MarkOneCellAndReportWrongFills) {
     EXPECT_EQ(f.life->GetLifeCount(), 0);
 }
 
+TEST(MarkingMode, ButtonsSwitchTheModeAndMarkThePadCellOnlyOutsideOneHandMode) {
+    BoardFixture f;
+    f.Build(kPicture);
+    bool oneHand = true;
+    BoardServices::Current().useOneHandMode = [&] { return oneHand; };
+    int padMarks = 0;
+    std::vector<bool> shown;
+    f.checker->padOxButtonDown = [&] { ++padMarks; };
+    f.checker->showMarkingMode = [&](bool fill) { shown.push_back(fill); };
+    f.checker->OnXButtonDown();
+    EXPECT_FALSE(f.checker->IsColorMark);
+    EXPECT_EQ(padMarks, 0);
+    oneHand = false;
+    f.checker->OnOButtonDown();
+    EXPECT_TRUE(f.checker->IsColorMark);
+    EXPECT_EQ(padMarks, 1);
+    EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+    EXPECT_EQ(f.Cells(), kBlank) << "switching modes marks nothing by itself";
+}
+
 TEST(History, ChecksOffRecordEveryChangeAsOneStepEvenAnEmptyOne) {
     BoardFixture f;
     f.autoCheck = false;
