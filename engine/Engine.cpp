@@ -56,6 +56,10 @@ void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(s
 // The frame. Every step of a frame is here, in order.
 // ---------------------------------------------------------------------------
 void Engine::Frame(float deltaTime) {
+    if (inFrame_) {
+        Log::Error("Engine::Frame called from inside a frame; ignored");
+        return;
+    }
     inFrame_ = true;
 
     // 1. Time: the frame time is the clock; nothing reads a real clock.

@@ -110,6 +110,20 @@ TEST_F(Reentrancy, EveryObjectDestroyedInOneFrameFromManyPlaces) {
     engine.Frame(kFrame);
 }
 
+TEST_F(Reentrancy, AFrameAskedForInsideAFrameIsRefused) {
+    Meddler* m = Make("m");
+    int frames = 0;
+    m->onUpdate = [&frames](Meddler&) {
+        ++frames;
+        Engine::Current().Frame(kFrame);
+    };
+    engine.Frame(kFrame);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(Engine::Current().frameCount(), 1);
+    ASSERT_FALSE(Log::Lines().empty());
+    EXPECT_EQ(Log::Lines().back().level, LogLevel::Error);
+}
+
 TEST_F(Reentrancy, TheEngineGoesAwayInTheMiddleOfEverything) {
     Meddler* m = Make("m");
     m->StartCoroutine(Forever());
