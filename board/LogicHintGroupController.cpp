@@ -7,6 +7,7 @@
 #include "board/MapChecker.h"
 #include "board/MapRenderer.h"
 #include "catalogue/MapMgr.h"
+#include "controls/ZoomController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 
@@ -15,8 +16,11 @@ namespace game {
 void LogicHintGroupController::Start() {
     const engine::Vector3 p = transform()->position();
     _startPos = {p.x - 2.0f, p.y + 2.0f};
-    // The zoom mode's scale-change and move events drive the Change* operations
-    // below once it raises them.
+    if (zoomController == nullptr) return;
+    zoomController->OnChangedScale.Subscribe([this](float scale) { RowHIntGroupChangeScale(scale); });
+    zoomController->OnChangedScale.Subscribe([this](float scale) { ColHIntGroupChangeScale(scale); });
+    zoomController->OnMove.Subscribe([this] { RowHintGroupChangePos(); });
+    zoomController->OnMove.Subscribe([this] { ColHintGroupChangePos(); });
 }
 
 void LogicHintGroupController::RowRuns(int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {

@@ -6,6 +6,7 @@
 // themselves belong to the zoom mode.)
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace game {
 
@@ -13,6 +14,11 @@ class ZoomController : public engine::Component {
 public:
     // The board's current zoom scale; 1 when not zoomed.
     static inline float CurScale = 1.0f;
+
+    // Raised with the new scale whenever the board's scale changes, and after
+    // every move of the board; the clue strips follow them.
+    engine::Event<float> OnChangedScale;
+    engine::Event<> OnMove;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "board/GraduationController.h"
+#include "controls/ZoomController.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game::testing {
@@ -248,6 +249,35 @@ TEST(ClueDisplay, MarksColoursAndHighlights) {
     EXPECT_EQ(f.logic->rowGroups()[4]->_image->color, LogicHintGroup::HIGHLIGHT_COLOR);
     f.logic->ChangeLogicGroupColor(1, 4, false);
     EXPECT_EQ(f.logic->rowGroups()[4]->_image->color, LogicHintGroup::BASIC_COLOR);
+}
+
+TEST(ClueDisplay, StripsFollowTheZoomAlongTheLinesOnly) {
+    BoardFixture f;
+    f.Prepare({"##...", ".....", ".....", ".....", "....#"});
+    auto* zoom = engine::GameObject::Create("zoom")->AddComponent<ZoomController>();
+    f.logic->zoomController = zoom;
+    f.logic->transform()->SetPosition({10.0f, 20.0f, 0.0f});
+    f.logic->rowHolder = engine::GameObject::Create("rowHolder")->transform();
+    f.logic->colHolder = engine::GameObject::Create("colHolder")->transform();
+    f.logic->rowGraduationController = engine::GameObject::Create("rowMarks")->AddComponent<GraduationController>();
+    f.logic->colGraduationController = engine::GameObject::Create("colMarks")->AddComponent<GraduationController>();
+    f.engine().Frame(1.0f / 60.0f);
+
+    zoom->OnChangedScale.Invoke(2.0f);
+    EXPECT_EQ(f.logic->rowHolder->localScale(), engine::Vector3(0.5f, 1.0f, 0.0f));
+    EXPECT_EQ(f.logic->colHolder->localScale(), engine::Vector3(1.0f, 0.5f, 0.0f));
+    EXPECT_EQ(f.logic->rowGroups()[4]->logicHints[0]->transform()->localScale(), engine::Vector3(1.0f, 0.5f, 0.0f));
+    EXPECT_EQ(f.logic->colGroups()[0]->logicHints[0]->transform()->localScale(), engine::Vector3(0.5f, 1.0f, 0.0f));
+    EXPECT_TRUE(f.logic->rowGraduationController->gameObject()->activeSelf());
+    zoom->OnChangedScale.Invoke(1.0f);
+    EXPECT_FALSE(f.logic->colGraduationController->gameObject()->activeSelf()) << "marks only while zoomed in";
+
+    // Panning: the row strip keeps its x, the column strip its y.
+    f.logic->rowHolder->SetPosition({55.0f, 70.0f, 0.0f});
+    f.logic->colHolder->SetPosition({55.0f, 70.0f, 0.0f});
+    zoom->OnMove.Invoke();
+    EXPECT_EQ(f.logic->rowHolder->position(), engine::Vector3(8.0f, 70.0f, 0.0f));
+    EXPECT_EQ(f.logic->colHolder->position(), engine::Vector3(55.0f, 22.0f, 0.0f));
 }
 
 }  // namespace
