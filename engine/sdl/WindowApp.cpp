@@ -30,10 +30,7 @@ class Window {
 public:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool fixedScreen, int screenWidth, int screenHeight)
         : window_(window), renderer_(renderer), drawer_(std::make_unique<Renderer>(renderer)),
-          fixedScreen_(fixedScreen), screenWidth_(screenWidth), screenHeight_(screenHeight) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    }
+          fixedScreen_(fixedScreen), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
     ~Window() {
         drawer_.reset();
         if (target_ != nullptr) SDL_DestroyTexture(target_);
@@ -43,7 +40,6 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    [[nodiscard]] bool vsync() const { return vsync_; }
     [[nodiscard]] int screenWidth() const { return screenWidth_; }
     [[nodiscard]] int screenHeight() const { return screenHeight_; }
 
@@ -146,18 +142,16 @@ private:
     SDL_Rect viewport_{0, 0, 1, 1};
     bool direct_ = true;
     bool drawn_ = false;
-    bool vsync_ = false;
     int windowWidth_ = 1, windowHeight_ = 1, outputWidth_ = 1, outputHeight_ = 1;
 };
 
-// Waits out the rest of a frame when the renderer has no vsync, on a steady beat.
+// Keeps frames on a steady beat of the frame rate the game asks for. With vsync
+// the present has mostly used up the frame already; a faster display does not
+// make the game run faster, since each frame advances game time by a fixed step.
 class FramePacer {
 public:
-    explicit FramePacer(bool vsync) : vsync_(vsync), frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
-        next_ = SDL_GetPerformanceCounter();
-    }
+    FramePacer() : frequency_(static_cast<double>(SDL_GetPerformanceFrequency())), next_(SDL_GetPerformanceCounter()) {}
     void Wait(int framesPerSecond) {
-        if (vsync_ && framesPerSecond == 60) return;
         auto period = static_cast<Uint64>(frequency_ / std::max(1, framesPerSecond));
         next_ += period;
         Uint64 now = SDL_GetPerformanceCounter();
@@ -172,7 +166,6 @@ public:
     }
 
 private:
-    bool vsync_;
     double frequency_;
     Uint64 next_;
 };
@@ -261,7 +254,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 }
                 return true;
             };
-            FramePacer pacer(window.vsync());
+            FramePacer pacer;
             bool keepAwake = false;
             const auto frameTime = static_cast<float>(options.frameTime);
             for (;;) {
