@@ -1,0 +1,251 @@
+#include "catalogue/SaveDataFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <system_error>
+
+#include "catalogue/AtomicFile.h"
+#include "engine/Log.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n";
+
+bool ParseInt(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+bool IsEntryOf(const pugi::xml_node& node, std::string_view mapIdx) {
+    return node.type() == pugi::node_element && std::string_view(node.name()) == SaveDataFile::ENTRY_NAME &&
+           std::string_view(node.attribute("MapIdx").value()) == mapIdx;
+}
+
+pugi::xml_node FindEntry(const pugi::xml_node& root, int mapIdx) {
+    const std::string key = std::to_string(mapIdx);
+    for (pugi::xml_node child : root.children()) {
+        if (IsEntryOf(child, key)) return child;
+    }
+    return {};
+}
+
+void RemoveEntries(pugi::xml_node& root, const std::string& mapIdx, const pugi::xml_node& keep) {
+    for (pugi::xml_node child = root.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (child != keep && IsEntryOf(child, mapIdx)) root.remove_child(child);
+        child = next;
+    }
+}
+
+void SetAttribute(pugi::xml_node& node, const char* name, const std::string& value) {
+    pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) attribute = node.append_attribute(name);
+    attribute.set_value(value.c_str());
+}
+
+}  // namespace
+
+SaveDataFile::SaveDataFile(std::filesystem::path path, std::string key) : path_(std::move(path)), key_(std::move(key)) {}
+
+bool SaveDataFile::Exists() const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path_, ec);
+}
+
+bool SaveDataFile::CreateXml(const std::filesystem::path& savePath, std::string_view root) {
+    return AtomicFile::Write(savePath, std::string(kDeclaration) + "<" + std::string(root) + " />\n");
+}
+
+SaveDataFile::Contents SaveDataFile::Parse(std::string_view fileText, std::string_view key) {
+    Contents contents;
+    pugi::xml_parse_result parsed = contents.doc.load_buffer(fileText.data(), fileText.size());
+    if (!parsed) {
+        contents.error = std::string("the file is not XML: ") + parsed.description();
+        return contents;
+    }
+    pugi::xml_node root = contents.root();
+    if (std::string_view(root.name()) != ROOT_NAME) {
+        contents.error = std::string("the file has no ") + ROOT_NAME + " root";
+        return contents;
+    }
+    const std::string_view cipherText = root.text().get();
+    if (cipherText.empty()) {
+        if (root.first_child()) contents.error = "the root holds something other than the entries' text";
+        return contents;
+    }
+    std::string why;
+    std::optional<std::string> plain = SaveDataCipher::Decrypt(cipherText, &why, key);
+    if (!plain) {
+        contents.error = why;
+        return contents;
+    }
+    pugi::xml_document inner;
+    parsed = inner.load_buffer(plain->data(), plain->size(), pugi::parse_default | pugi::parse_fragment);
+    if (!parsed) {
+        contents.error = std::string("the deciphered entries are not XML: ") + parsed.description();
+        return contents;
+    }
+    root.remove_children();
+    for (pugi::xml_node child : inner.children()) root.append_copy(child);
+    return contents;
+}
+
+std::string SaveDataFile::Compose(const pugi::xml_node& root, std::string_view key) {
+    std::ostringstream entries;
+    for (pugi::xml_node child : root.children()) child.print(entries, "", pugi::format_raw);
+    // An empty set of entries still enciphers to one block, so the root is never
+    // left empty once something was saved.
+    return std::string(kDeclaration) + "<" + ROOT_NAME + ">" + SaveDataCipher::Encrypt(entries.str(), key) + "</" +
+           ROOT_NAME + ">\n";
+}
+
+std::optional<SaveDataFile::SaveEntry> SaveDataFile::ReadEntry(const pugi::xml_node& node, int cellCount,
+                                                               std::string* why) {
+    auto fail = [why](std::string reason) -> std::optional<SaveEntry> {
+        if (why != nullptr) *why = std::move(reason);
+        return std::nullopt;
+    };
+    SaveEntry entry;
+    if (!ParseInt(node.attribute("MapIdx").value(), entry.mapIdx)) return fail("its MapIdx is not a number");
+    if (cellCount <= 0) return fail("there is no puzzle " + std::to_string(entry.mapIdx));
+    entry.isAutoCheck = EqualsNoCase(node.attribute("IsAutoCheck").value(), "true");
+    if (!ParseInt(node.attribute("HintCount").value(), entry.hintCount)) return fail("its HintCount is not a number");
+    if (!ParseInt(node.attribute("lifeCount").value(), entry.lifeCount)) return fail("its lifeCount is not a number");
+    entry.hintCount = std::clamp(entry.hintCount, 0, MAX_COUNT);
+    entry.lifeCount = std::clamp(entry.lifeCount, 0, MAX_COUNT);
+    entry.saveInfos = node.attribute("SaveInfos").value();
+    if (entry.saveInfos.size() != static_cast<std::size_t>(cellCount)) {
+        return fail("its state has " + std::to_string(entry.saveInfos.size()) + " cells, the board " +
+                    std::to_string(cellCount));
+    }
+    if (!std::all_of(entry.saveInfos.begin(), entry.saveInfos.end(), [](char c) { return c >= '0' && c <= '3'; })) {
+        return fail("its state holds a character other than 0 to 3");
+    }
+    return entry;
+}
+
+SaveDataFile::Contents SaveDataFile::Load() const {
+    std::optional<std::string> text = AtomicFile::Read(path_);
+    if (!text) {
+        Contents missing;
+        missing.error = "the file cannot be read";
+        return missing;
+    }
+    return Parse(*text, key_);
+}
+
+bool SaveDataFile::Store(const pugi::xml_node& root) { return AtomicFile::Write(path_, Compose(root, key_)); }
+
+void SaveDataFile::SetAsideAndRecreate(const std::string& why) {
+    engine::Log::Warning(std::string(FILE_NAME) + " could not be read (" + why + "); it is made anew and the old one kept as " +
+                         FILE_NAME + ".bad");
+    std::error_code ec;
+    std::filesystem::path aside = path_;
+    aside += ".bad";
+    std::filesystem::rename(path_, aside, ec);
+    CreateXml(path_, ROOT_NAME);
+}
+
+std::vector<int> SaveDataFile::LoadSavedMap(const CellCountOf& cellCountOf) {
+    std::vector<int> saved;
+    if (!Exists()) {
+        CreateXml(path_, ROOT_NAME);
+        return saved;
+    }
+    Contents contents = Load();
+    if (!contents.ok()) {
+        SetAsideAndRecreate(contents.error);
+        return saved;
+    }
+    for (pugi::xml_node child : contents.root().children()) {
+        if (child.type() != pugi::node_element) continue;
+        int mapIdx = -1;
+        const bool numbered = ParseInt(child.attribute("MapIdx").value(), mapIdx);
+        std::string why;
+        if (!ReadEntry(child, numbered && cellCountOf ? cellCountOf(mapIdx) : 0, &why)) {
+            engine::Log::Warning(std::string("A saved board is skipped and kept in ") + FILE_NAME + ": " + why);
+            continue;
+        }
+        if (std::find(saved.begin(), saved.end(), mapIdx) == saved.end()) saved.push_back(mapIdx);
+    }
+    return saved;
+}
+
+std::optional<SaveDataFile::SaveEntry> SaveDataFile::GetSaveInfos(int mapIdx, int cellCount) const {
+    if (!Exists()) return std::nullopt;
+    Contents contents = Load();
+    if (!contents.ok()) {
+        engine::Log::Warning(std::string(FILE_NAME) + " could not be read (" + contents.error + ")");
+        return std::nullopt;
+    }
+    pugi::xml_node node = FindEntry(contents.root(), mapIdx);
+    if (!node) return std::nullopt;
+    std::string why;
+    std::optional<SaveEntry> entry = ReadEntry(node, cellCount, &why);
+    if (!entry) engine::Log::Warning("The saved board of puzzle " + std::to_string(mapIdx) + " is not used: " + why);
+    return entry;
+}
+
+bool SaveDataFile::SaveMap(const SaveEntry& entry) {
+    if (!Exists()) return false;
+    Contents contents = Load();
+    if (!contents.ok()) {
+        // Writing over it would drop every other board; the start step sets it aside.
+        engine::Log::Warning(std::string(FILE_NAME) + " could not be read (" + contents.error + "); the board is not saved");
+        return false;
+    }
+    pugi::xml_node root = contents.root();
+    const std::string key = std::to_string(entry.mapIdx);
+    pugi::xml_node node = FindEntry(root, entry.mapIdx);
+    if (!node) {
+        node = root.append_child(ENTRY_NAME);
+        node.append_attribute("MapIdx").set_value(key.c_str());
+        for (const char* name : {"IsAutoCheck", "HintCount", "lifeCount", "SaveInfos"}) node.append_attribute(name);
+    }
+    SetAttribute(node, "IsAutoCheck", entry.isAutoCheck ? "True" : "False");
+    SetAttribute(node, "HintCount", std::to_string(entry.hintCount));
+    SetAttribute(node, "lifeCount", std::to_string(entry.lifeCount));
+    SetAttribute(node, "SaveInfos", entry.saveInfos);
+    RemoveEntries(root, key, node);
+    return Store(root);
+}
+
+pugi::xml_node SaveDataFile::DeleteSavedMap(int mapIdx) {
+    if (!Exists()) return {};
+    Contents contents = Load();
+    if (!contents.ok()) {
+        SetAsideAndRecreate(contents.error);
+        return {};
+    }
+    pugi::xml_node root = contents.root();
+    pugi::xml_node node = FindEntry(root, mapIdx);
+    if (!node) return {};
+    pugi::xml_node copy = removed_.append_copy(node);
+    RemoveEntries(root, std::to_string(mapIdx), pugi::xml_node());
+    Store(root);
+    return copy;
+}
+
+bool SaveDataFile::AddSavedMap(const pugi::xml_node& node) {
+    if (!node || !Exists()) return false;
+    Contents contents = Load();
+    if (!contents.ok()) return false;
+    pugi::xml_node root = contents.root();
+    RemoveEntries(root, node.attribute("MapIdx").value(), pugi::xml_node());
+    root.append_copy(node);
+    return Store(root);
+}
+
+}  // namespace game
