@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/headless/PictureFile.h"
 
 namespace game {
 namespace {
@@ -199,6 +200,21 @@ TEST_F(Catalogue, MissingCatalogueOrAtlasFailsStartUp) {
     EXPECT_EQ(engine::Resources::Main().failedReads(), 1);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors().front().find("Textures/nonolo is missing"), std::string::npos) << Errors().front();
+}
+
+TEST_F(Catalogue, ThePackedCatalogueReadsAsTwentyStagesOfEighteen) {
+    const auto root = engine::Resources::Main().root();
+    engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
+    PictureLoader::Set(&engine::PictureFile::LoadResource);
+    NormalMapMgr* mgr = engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
+    engine::Resources::Main().SetRoot(root);
+    ASSERT_FALSE(mgr->loadFailed()) << (Errors().empty() ? "" : Errors().front());
+    ASSERT_TRUE(mgr->atlas);
+    EXPECT_EQ(mgr->MaxStage(), NormalMapMgr::MAX_STAGE);
+    for (const NormalMapStage& stage : mgr->stages()) EXPECT_EQ(stage.Count(), NormalMapStage::MAX_COUNT);
+    EXPECT_EQ(MapMgr::MAP_COUNT, NormalMapMgr::MAX_STAGE * NormalMapStage::MAX_COUNT);
+    for (int i = 0; i < NormalMapMgr::MAX_STAGE; ++i) EXPECT_NE(mgr->GetCupSprite(i), nullptr) << i;
+    EXPECT_FALSE(mapMgr->GetMapData(0)->NAME.empty());
 }
 
 }  // namespace
