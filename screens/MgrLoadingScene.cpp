@@ -1,5 +1,6 @@
 #include "screens/MgrLoadingScene.h"
 
+#include "catalogue/NormalMapMgr.h"
 #include "engine/GameObject.h"
 #include "screens/SettingPopUpBuilder.h"
 #include "services/SoundMgr.h"
@@ -17,6 +18,7 @@ void MgrLoadingScene::Build() {
     // and last the NextSceneChanger, which routes a new player to the intro and
     // everyone else to the title menu (nothing when --start-scene chose a screen).
     SettingPopUpBuilder::Build();
+    engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
     engine::GameObject::Create("SoundMgr")->AddComponent<SoundMgr>();
 }
 
