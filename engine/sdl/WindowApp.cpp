@@ -212,6 +212,10 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
         return kNoWindow;
     }
 
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer, &info);
+    Log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) + " on " + SDL_GetCurrentVideoDriver() +
+              ", drawn by the " + (info.name != nullptr ? info.name : "unknown") + " renderer");
     int exitCode = 0;
     {
         Window window(sdlWindow, sdlRenderer, fixedScreen, width, height);

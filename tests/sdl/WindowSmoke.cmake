@@ -5,6 +5,8 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/window ${WORK}/headless)
 set(ENV{SDL_RENDER_DRIVER} software)
+# A real window on the virtual display, whatever the test run chose for headless tests.
+set(ENV{SDL_VIDEODRIVER} x11)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(common --screen 540x960 --language en --seed 7 --script ${SCRIPT})
 
@@ -19,6 +21,9 @@ execute_process(
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the window run gave ${rc}\n${out}\n${err}")
+endif()
+if(NOT err MATCHES "on x11, drawn by the software renderer")
+  message(FATAL_ERROR "the window did not open on the virtual display with the software renderer\n${err}")
 endif()
 if(NOT EXISTS ${WORK}/window/smoke.png)
   message(FATAL_ERROR "the window run wrote no screenshot\n${err}")
