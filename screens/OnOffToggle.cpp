@@ -2,13 +2,63 @@
 
 #include <cmath>
 
+#include "catalogue/PictureLoader.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "services/SoundMgr.h"
 
 namespace game {
+namespace {
+
+std::shared_ptr<engine::Sprite> UISprite(const char* name) {
+    std::shared_ptr<engine::Texture2D> texture = PictureLoader::Load(std::string("Textures/UI/") + name);
+    if (!texture) return nullptr;
+    auto sprite = engine::Sprite::Create(
+        texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+    sprite->name = name;
+    return sprite;
+}
+
+}  // namespace
+
+OnOffToggle* OnOffToggle::Create(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
+    constexpr float kKnobX = 30.0f;
+    engine::GameObject* go = engine::GameObject::CreateUI(name, parent);
+    go->rectTransform()->Place({0.5f, 0.5f}, position, {112.0f, 52.0f});
+    auto* track = go->AddComponent<engine::Image>();
+    engine::GameObject* knob = engine::GameObject::CreateUI("Knob", go->transform());
+    knob->rectTransform()->Place({0.5f, 0.5f}, {-kKnobX, 0.0f}, {44.0f, 44.0f});
+    auto* knobImage = knob->AddComponent<engine::Image>();
+    knobImage->sprite = UISprite("switch_knob");
+    knobImage->raycastTarget = false;
+    OnOffToggle* toggle = go->AddComponentWith<OnOffToggle>([&](OnOffToggle& t) {
+        t.onXPos = kKnobX;
+        t.offXPos = -kKnobX;
+        t._target = knob->transform();
+        t._track = track;
+        t.trackOnSprite = UISprite("switch_track_on");
+        t.trackOffSprite = UISprite("switch_track_off");
+    });
+    toggle->ShowState();
+    auto* button = go->AddComponent<engine::Button>();
+    button->transition = engine::Button::Transition::None;
+    button->onClick.Subscribe([toggle] { toggle->Toggle(); });
+    return toggle;
+}
+
+void OnOffToggle::ShowState() {
+    if (_track == nullptr) return;
+    const std::shared_ptr<engine::Sprite>& picture = _isOn ? trackOnSprite : trackOffSprite;
+    engine::Color c = picture ? engine::Color::white() : (_isOn ? trackOnColor : trackOffColor);
+    c.a = _track->color.a;  // the dimming of a disabled switch stays
+    _track->sprite = picture;
+    _track->color = c;
+}
 
 float OnOffToggle::KnobX() const { return _target != nullptr ? _target->localPosition().x : 0.0f; }
 
@@ -22,6 +72,7 @@ void OnOffToggle::SetKnobX(float x) {
 void OnOffToggle::Init(bool isOn) {
     _isOn = isOn;
     _destXPos = StateXPos();
+    ShowState();
     OnEndMove();
 }
 
@@ -39,6 +90,7 @@ void OnOffToggle::SetIsOn(bool isOn) {
 void OnOffToggle::ChangeState(bool isOn) {
     _isOn = isOn;
     _destXPos = StateXPos();
+    ShowState();
     OnChange.Invoke(_isOn);
     if (_isMoving) return;  // the running glide turns round on its next frame
     if (gameObject()->activeInHierarchy()) {

@@ -4,14 +4,19 @@
 // state through OnChange. Its owner places it with Init before first use; the
 // player's tap is bound to Toggle in the scene.
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "engine/Vector2.h"
 
 namespace engine {
 class Image;
+class Sprite;
 class Transform;
 }  // namespace engine
 
@@ -30,6 +35,18 @@ public:
     engine::Transform* _target = nullptr;
     // Raised with the new state when the player or a caller changes it.
     engine::Event<bool> OnChange;
+    // Optional: the track, which shows the state's picture (or colour when there
+    // is no picture) from the moment the state changes.
+    engine::Image* _track = nullptr;
+    std::shared_ptr<engine::Sprite> trackOnSprite;
+    std::shared_ptr<engine::Sprite> trackOffSprite;
+    engine::Color trackOnColor = engine::Color::FromBytes(0x9F, 0xC0, 0x98);
+    engine::Color trackOffColor = engine::Color::FromBytes(0xD6, 0xCB, 0xC4);
+
+    // The game's standard switch under `parent` at `position` (canvas units): a
+    // 112 x 52 track with a 44 x 44 knob gliding between -30 and +30, the
+    // interface art when it loads, and a tap bound to Toggle. Place it with Init.
+    static OnOffToggle* Create(const std::string& name, engine::Transform* parent, engine::Vector2 position);
 
     // Sets the state and puts the knob in place at once: no event, no sound, no
     // interactability check.
@@ -55,6 +72,7 @@ private:
     void ChangeState(bool isOn);
     engine::Task Move();
     void SetKnobX(float x);
+    void ShowState();
     [[nodiscard]] float StateXPos() const { return _isOn ? onXPos : offXPos; }
 
     float _destXPos = 0.0f;

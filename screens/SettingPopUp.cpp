@@ -5,16 +5,10 @@
 #include "catalogue/SettingMgr.h"
 #include "catalogue/SettingTexts.h"
 #include "engine/CanvasScaler.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "screens/OnOffToggle.h"
 
 namespace game {
 namespace {
-
-constexpr engine::Color kTrackOn = engine::Color::FromBytes(211, 149, 139);
-constexpr engine::Color kTrackOff = engine::Color::FromBytes(196, 188, 184);
 
 engine::Text::Face FaceFor(int language) {
     if (language == 2) return engine::Text::Face::Japanese;
@@ -43,19 +37,6 @@ void SettingPopUp::Start() {
     // made, after this pop-up was built.
     ApplyTexts(SettingMgr::LANGUAGE());
     if (canvasScaler != nullptr) canvasScaler->matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH();
-}
-
-void SettingPopUp::LateUpdate() {
-    for (int i = 0; i < kRows; ++i) {
-        if (toggles[i] == nullptr || tracks[i] == nullptr) continue;
-        const bool on = toggles[i]->IsOn();
-        const std::shared_ptr<engine::Sprite>& picture = on ? trackOn : trackOff;
-        const float alpha = tracks[i]->color.a;  // the switch's dimming stays
-        engine::Color c = picture ? engine::Color::white() : (on ? kTrackOn : kTrackOff);
-        c.a = alpha;
-        tracks[i]->sprite = picture;
-        tracks[i]->color = c;
-    }
 }
 
 }  // namespace game

@@ -44,9 +44,6 @@ constexpr float kFirstRowY = 166.0f;  // row centres, 62 apart
 constexpr float kRowStep = 62.0f;
 constexpr float kLabelX = -204.0f;    // left edge of the labels
 constexpr float kToggleX = 158.0f;
-constexpr Vector2 kTrackSize{112.0f, 52.0f};
-constexpr Vector2 kKnobSize{44.0f, 44.0f};
-constexpr float kKnobX = 30.0f;       // the knob's centre for on (+) and off (−)
 constexpr float kCloseY = -302.0f;    // the close button sits on the panel's lower edge
 constexpr Vector2 kButtonSize{88.0f, 88.0f};
 
@@ -110,22 +107,6 @@ constexpr std::array<Row, SettingPopUp::kRows> kRowsTable{{
     {"OneHandToggle", "OneHandLabel", &SettingMgr::oneHandeModeToggle},
 }};
 
-OnOffToggle* BuildToggle(const char* name, engine::Transform* parent, float y, Image** track) {
-    GameObject* go = Element(name, parent, {0.5f, 0.5f}, {kToggleX, y}, kTrackSize);
-    *track = AddImage(go, nullptr, kRose, true);  // its picture follows the state (SettingPopUp)
-    GameObject* knob = Element("Knob", go->transform(), {0.5f, 0.5f}, {-kKnobX, 0.0f}, kKnobSize);
-    AddImage(knob, UISprite("switch_knob"), Color::white(), false);
-    OnOffToggle* toggle = go->AddComponentWith<OnOffToggle>([&](OnOffToggle& t) {
-        t.onXPos = kKnobX;
-        t.offXPos = -kKnobX;
-        t._target = knob->transform();
-    });
-    auto* button = go->AddComponent<engine::Button>();
-    button->transition = engine::Button::Transition::None;
-    button->onClick.Subscribe([toggle] { toggle->Toggle(); });
-    return toggle;
-}
-
 }  // namespace
 
 SettingMgr* SettingPopUpBuilder::Build() {
@@ -169,14 +150,13 @@ SettingMgr* SettingPopUpBuilder::Build() {
 
     std::array<OnOffToggle*, SettingPopUp::kRows> toggles{};
     std::array<Text*, SettingPopUp::kRows> labels{};
-    std::array<Image*, SettingPopUp::kRows> tracks{};
     for (int i = 0; i < SettingPopUp::kRows; ++i) {
         const float y = kFirstRowY - kRowStep * static_cast<float>(i);
         GameObject* label = Element(kRowsTable[i].label, panel->transform(), {0.5f, 0.5f}, {kLabelX, y},
                                     {300.0f, 56.0f});
         label->rectTransform()->SetPivot({0.0f, 0.5f});
         labels[i] = AddText(label, 26, kCocoa, engine::TextAnchor::MiddleLeft);
-        toggles[i] = BuildToggle(kRowsTable[i].toggle, panel->transform(), y, &tracks[i]);
+        toggles[i] = OnOffToggle::Create(kRowsTable[i].toggle, panel->transform(), {kToggleX, y});
         if (i + 1 < SettingPopUp::kRows) {
             GameObject* rule = Element("Rule", panel->transform(), {0.5f, 0.5f}, {0.0f, y - kRowStep * 0.5f},
                                        {416.0f, 2.0f});
@@ -201,10 +181,6 @@ SettingMgr* SettingPopUpBuilder::Build() {
         s.titleText = titleText;
         s.buttonText = buttonText;
         s.labels = labels;
-        s.toggles = toggles;
-        s.tracks = tracks;
-        s.trackOn = UISprite("switch_track_on");
-        s.trackOff = UISprite("switch_track_off");
     });
 
     SettingMgr* mgr = root->AddComponentWith<SettingMgr>([&](SettingMgr& m) {

@@ -147,5 +147,22 @@ TEST_F(ToggleTest, HidingMidGlideLeavesTheKnobAtItsFinalPosition) {
     EXPECT_TRUE(engine::Log::Lines().empty()) << "no refused sequence start";
 }
 
+TEST_F(ToggleTest, TheStandardSwitchShowsItsStateOnTheTrackFromTheTap) {
+    OnOffToggle* made = OnOffToggle::Create("StoryToggle", window->transform(), {0.0f, 0.0f});
+    auto* madeTrack = made->gameObject()->GetComponent<engine::Image>();
+    made->Init(true);
+    EXPECT_EQ(madeTrack->color, made->trackOnColor) << "no art loaded: the flat colour";
+    EXPECT_EQ(made->KnobX(), made->onXPos);
+
+    made->SetInteractable(false);
+    made->SetInteractable(true);
+    made->Toggle();
+    EXPECT_EQ(madeTrack->color, made->trackOffColor) << "at the tap, while the knob still glides";
+    made->SetInteractable(false);
+    made->Init(true);
+    EXPECT_FLOAT_EQ(madeTrack->color.a, 0.4f) << "a disabled switch stays dimmed";
+    EXPECT_FLOAT_EQ(madeTrack->color.r, made->trackOnColor.r);
+}
+
 }  // namespace
 }  // namespace game
