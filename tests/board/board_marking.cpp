@@ -217,6 +217,19 @@ TEST(History, AutomaticCrossesJoinTheStrokeThatCompletedTheLine) {
     EXPECT_EQ(f.Cells()[4], "xx#xx");
 }
 
+TEST(History, AOneCellStrokeExaminesItsRowThenItsColumn) {
+    BoardFixture f;
+    f.autoCheck = false;
+    f.autoFill = true;
+    f.Build({"#....", ".....", "..#..", ".....", "....#"});  // (2, 2) alone in its row and column
+    f.checker->CheckTouchCells(Dir::Down, {2, 2}, 1);
+    ASSERT_EQ(f.undo->prevMotions.size(), 1u);
+    std::vector<CellIndex> order;
+    for (const CellMotionInfo& m : f.undo->prevMotions[0]) order.push_back({m.IndexX, m.IndexY});
+    // The fill; row 2's blank cells; then column 2's (the empty lines were crossed when built).
+    EXPECT_EQ(order, (std::vector<CellIndex>{{2, 2}, {0, 2}, {4, 2}, {2, 0}, {2, 4}}));
+}
+
 TEST(Completion, TheLastLineFinishesTheBoardOnceAndRecordsIt) {
     BoardFixture f;
     f.Build(kPicture);
