@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "board/MapChecker.h"
 #include "catalogue/MapMgr.h"
+#include "screens/PopUp.h"
 
 namespace game {
 
@@ -25,6 +27,23 @@ bool LifeController::LoseLife() {
     engine::Object::Destroy(lifes.back());
     lifes.pop_back();
     return lifes.empty();
+}
+
+void LifeController::GetReward() { StartCoroutine(Reward()); }
+
+engine::Task LifeController::Reward() {
+    co_await engine::WaitEndOfFrame{};
+    for (int i = 0; i < rewardLife; ++i) AddLife();
+    if (failPopUp != nullptr) failPopUp->ClosePopUp(true);
+    if (mapChecker != nullptr) {
+        mapChecker->SetIsFail(false);
+        mapChecker->lifeCount = GetLifeCount();  // the count the saved board keeps
+    }
+    if (MapMgr* mgr = MapMgr::AppIsClosing() ? nullptr : MapMgr::Instance()) {
+        if (MapData* data = mgr->CurMapData()) data->SetIsSaved(true);
+    }
+    rewardEvent();
+    if (mapChecker != nullptr) mapChecker->isSave = true;
 }
 
 }  // namespace game

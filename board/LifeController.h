@@ -1,6 +1,6 @@
 #pragma once
-// Lives of the board: one icon per remaining life, the newest on top. (The
-// reward sequence that gives lives back comes with the lives and hints.)
+// Lives of the board: one icon per remaining life, the newest on top. A watched
+// rewarded video gives rewardLife lives back and revives a lost board.
 
 #include <vector>
 
@@ -8,16 +8,19 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/Task.h"
 #include "engine/Text.h"
 
 namespace game {
 
 class MapChecker;
+class PopUp;
 
 class LifeController : public engine::Component {
 public:
     const engine::Template* pf_life = nullptr;  // without one, plain objects stand for the icons
     engine::Text* rewardLifeText = nullptr;
+    PopUp* failPopUp = nullptr;  // the pop-up the board opens when it is lost
     MapChecker* mapChecker = nullptr;
     engine::Event<> rewardEvent;
     std::vector<engine::GameObject*> lifes;
@@ -27,9 +30,15 @@ public:
     // False (and no change) with no life left; else takes one and says whether it was the last.
     bool LoseLife();
     [[nodiscard]] int GetLifeCount() const { return static_cast<int>(lifes.size()); }
+    // At the end of this frame: rewardLife lives more, the fail pop-up closed
+    // with its sound, the board playable again and marked saved, rewardEvent.
+    void GetReward();
 
 protected:
     void Awake() override;
+
+private:
+    engine::Task Reward();
 };
 
 }  // namespace game
