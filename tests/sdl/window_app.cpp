@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -31,16 +32,23 @@ namespace {
 int g_seenWidth = 0;
 int g_seenHeight = 0;
 bool g_quitSeen = false;
+std::pair<int, int> g_resizeTo{600, 420};
 
 // Records the screen the game sees; closes the window after a few frames when asked to.
 class Probe : public Component {
 public:
     int closeAfter = -1;
+    int resizeAfter = -1;
 
 protected:
     void Update() override {
         g_seenWidth = Screen::width();
         g_seenHeight = Screen::height();
+        if (resizeAfter >= 0 && --resizeAfter < 0) {
+            for (Uint32 id = 1; id < 16; ++id) {
+                if (SDL_Window* w = SDL_GetWindowFromID(id)) SDL_SetWindowSize(w, g_resizeTo.first, g_resizeTo.second);
+            }
+        }
         if (closeAfter >= 0 && --closeAfter < 0) {
             KeyValueStore::Main().SetInt("closed", 1);  // flushed by the quit, not by anyone else
             SDL_Event quit{};
@@ -52,10 +60,13 @@ protected:
 };
 
 int g_closeAfter = -1;
+int g_resizeAfter = -1;
 
 void BuildScene() {
     GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::FromBytes(211, 149, 139);
-    GameObject::Create("Probe")->AddComponent<Probe>()->closeAfter = g_closeAfter;
+    auto* probe = GameObject::Create("Probe")->AddComponent<Probe>();
+    probe->closeAfter = g_closeAfter;
+    probe->resizeAfter = g_resizeAfter;
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     line->SetPositions({{-200, -300, 0}, {200, 300, 0}});
     line->startWidth = 6;
@@ -75,6 +86,13 @@ void BuildScene() {
     auto* text = label->AddComponent<Text>();
     text->SetText("Stage 3 ステージ 단계");
     text->SetFontSize(26);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 class WindowAppTest : public ::testing::Test {
@@ -97,6 +115,25 @@ protected:
         g_seenWidth = g_seenHeight = 0;
         g_quitSeen = false;
         g_closeAfter = -1;
+        g_resizeAfter = -1;
+    }
+
+    // The window run, then the same options headless; both screenshots' bytes.
+    std::pair<std::string, std::string> BothScreenshots() {
+        options.dataDir = dir / "window-data";
+        options.screenshotDir = dir / "window";
+        std::filesystem::create_directories(options.screenshotDir);
+        EXPECT_EQ(WindowApp::Run(options, game), 0);
+        int resize = g_resizeAfter;
+        g_resizeAfter = -1;  // headless has no window to resize
+        options.headless = true;
+        options.dataDir = dir / "headless-data";
+        options.screenshotDir = dir / "headless";
+        std::filesystem::create_directories(options.screenshotDir);
+        std::ostringstream out, err;
+        EXPECT_EQ(HeadlessRunner::Run(options, game, out, err), 0) << err.str();
+        g_resizeAfter = resize;
+        return {Bytes(dir / "window" / "shot.png"), Bytes(dir / "headless" / "shot.png")};
     }
 
     std::filesystem::path WriteScript(const std::string& text) {
@@ -110,35 +147,28 @@ protected:
     Options options;
 };
 
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST_F(WindowAppTest, AScriptInTheWindowGivesTheHeadlessScreenshot) {
     options.screenWidth = 300;
     options.screenHeight = 420;
     options.script = WriteScript("wait 3\ntap 150 210\nwait 2\nscreenshot shot\n").string();
-
-    options.dataDir = dir / "window-data";
-    options.screenshotDir = dir / "window";
-    std::filesystem::create_directories(options.screenshotDir);
-    EXPECT_EQ(WindowApp::Run(options, game), 0);
+    auto [window, headless] = BothScreenshots();
     EXPECT_EQ(g_seenWidth, 300);
     EXPECT_EQ(g_seenHeight, 420);
-
-    options.headless = true;
-    options.dataDir = dir / "headless-data";
-    options.screenshotDir = dir / "headless";
-    std::filesystem::create_directories(options.screenshotDir);
-    std::ostringstream out, err;
-    EXPECT_EQ(HeadlessRunner::Run(options, game, out, err), 0) << err.str();
-
-    std::string window = Bytes(dir / "window" / "shot.png");
     ASSERT_FALSE(window.empty());
-    EXPECT_TRUE(window == Bytes(dir / "headless" / "shot.png")) << "the same frame gives the same pixels";
+    EXPECT_TRUE(window == headless) << "the same frame gives the same pixels";
+}
+
+TEST_F(WindowAppTest, AGivenScreenKeepsItsSizeInAResizedWindow) {
+    options.screenWidth = 300;
+    options.screenHeight = 420;
+    options.script = WriteScript("wait 5\nscreenshot shot\n").string();
+    g_resizeAfter = 2;
+    g_resizeTo = {600, 840};  // twice the screen: drawn at its own size, then scaled up
+    auto [window, headless] = BothScreenshots();
+    EXPECT_EQ(g_seenWidth, 300);
+    EXPECT_EQ(g_seenHeight, 420);
+    ASSERT_FALSE(window.empty());
+    EXPECT_TRUE(window == headless) << "the screen is scaled into the window, not changed";
 }
 
 TEST_F(WindowAppTest, WithoutAScreenSizeTheGameSeesTheWindowsNineBySixteen) {
@@ -147,6 +177,13 @@ TEST_F(WindowAppTest, WithoutAScreenSizeTheGameSeesTheWindowsNineBySixteen) {
     EXPECT_EQ(WindowApp::Run(options, game), 0);
     EXPECT_EQ(g_seenWidth, WindowApp::kDefaultWidth);
     EXPECT_EQ(g_seenHeight, WindowApp::kDefaultHeight);
+
+    g_resizeAfter = 1;
+    g_resizeTo = {600, 420};  // a 9:16 screen between bars
+    options.script = WriteScript("wait 4\n").string();
+    EXPECT_EQ(WindowApp::Run(options, game), 0);
+    EXPECT_EQ(g_seenWidth, 236);
+    EXPECT_EQ(g_seenHeight, 420);
 }
 
 TEST_F(WindowAppTest, ClosingTheWindowQuitsTheAppAndFlushesTheStore) {
