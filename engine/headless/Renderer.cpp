@@ -28,6 +28,18 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 
 int Snap(float v) { return static_cast<int>(std::lround(v)); }
 
+// Whole pixels from lo to hi; anything thinner than a pixel (a thin grid line)
+// still covers the pixel its middle falls in, wherever it stands.
+void SnapSpan(float lo, float hi, int& start, int& length) {
+    start = Snap(lo);
+    int end = Snap(hi);
+    if (end <= start && hi - lo > 0.01f) {
+        start = static_cast<int>(std::floor((lo + hi) * 0.5f));
+        end = start + 1;
+    }
+    length = end - start;
+}
+
 // A point of the unit square (y up) mapped through a screen quad (bottom-left,
 // top-left, top-right, bottom-right).
 Vector2 Through(const std::array<Vector2, 4>& quad, Vector2 n) {
@@ -218,7 +230,9 @@ bool Renderer::DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* 
     }
     if (texture != nullptr && (topLeft->uv.x > bottomRight->uv.x || topLeft->uv.y > bottomRight->uv.y)) return false;
 
-    SDL_Rect dst{Snap(left), Snap(top), Snap(right) - Snap(left), Snap(bottom) - Snap(top)};
+    SDL_Rect dst{};
+    SnapSpan(left, right, dst.x, dst.w);
+    SnapSpan(top, bottom, dst.y, dst.h);
     if (dst.w <= 0 || dst.h <= 0) return true;
     SDL_Color color = corners[0].color;
     if (texture == nullptr) {

@@ -207,6 +207,22 @@ TEST_F(RenderPixels, EveryFillMethodCoversItsPart) {
     EXPECT_TRUE(Near(Draw(270, 480), kBackground));
 }
 
+TEST_F(RenderPixels, ThinLinesNeverVanishWhereverTheyStand) {
+    // 1 unit is 0.9375 pixels here; a grid line between two pixel centres must still show.
+    const float offsets[] = {0.0f, 0.25f, 0.5f, 0.53f, 0.75f};
+    auto* line = GameObject::Create("Grid")->AddComponent<LineRenderer>();
+    line->startWidth = line->endWidth = 0.6f;
+    line->SetColors(Color::white(), Color::white());
+    for (float off : offsets) {
+        float x = 10.0f + off;  // world units
+        line->SetPositions({{x, -100, 0}, {x, 100, 0}});
+        target.DrawFrame();
+        int lit = 0;
+        for (int px = 270; px < 290; ++px) lit += target.Pixel(px, 480).r == 255 ? 1 : 0;
+        EXPECT_EQ(lit, 1) << "offset " << off;
+    }
+}
+
 TEST_F(RenderPixels, TranslucentColoursBlendAndTintsMultiply) {
     auto* white = AddUI<Image>("White", {0, 0}, {200, 200});
     white->color = Color::white();
