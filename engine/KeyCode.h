@@ -24,11 +24,12 @@ enum class KeyCode {
     Plus,
     Minus,
     Ctrl,
+    Y,
     Count
 };
 
 // "escape", "a", "left", "right", "up", "down", "space", "enter", "z", "x", "c",
-// "pageup", "pagedown", "f12", "plus", "minus", "ctrl".
+// "pageup", "pagedown", "f12", "plus", "minus", "ctrl", "y".
 [[nodiscard]] std::optional<KeyCode> KeyFromName(std::string_view name);
 [[nodiscard]] const char* KeyName(KeyCode key);
 

@@ -2,7 +2,10 @@
 
 #include "catalogue/NormalMapMgr.h"
 #include "engine/GameObject.h"
+#include "screens/PagePlayScene.h"
+#include "screens/PlayStartRouter.h"
 #include "screens/SettingPopUpBuilder.h"
+#include "services/ObjPoolMgr.h"
 #include "services/SoundMgr.h"
 
 namespace game {
@@ -20,6 +23,12 @@ void MgrLoadingScene::Build() {
     SettingPopUpBuilder::Build();
     engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
     engine::GameObject::Create("SoundMgr")->AddComponent<SoundMgr>();
+    // The board's cross marks: a 20 x 20 board can show 400.
+    engine::GameObject::Create("ObjPoolMgr")->AddComponentWith<ObjPoolMgr>([](ObjPoolMgr& pools) {
+        pools.poolInfos = {{PagePlayScene::CrossTemplate(), 100, 50}};
+    });
+    // Until the title and menu screens exist: a plain start opens the board of puzzle 0.
+    engine::GameObject::Create("PlayStartRouter")->AddComponent<PlayStartRouter>();
 }
 
 }  // namespace game

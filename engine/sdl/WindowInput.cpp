@@ -21,6 +21,7 @@ std::optional<KeyCode> WindowInput::KeyOf(SDL_Keycode key) {
         case SDLK_z: return KeyCode::Z;
         case SDLK_x: return KeyCode::X;
         case SDLK_c: return KeyCode::C;
+        case SDLK_y: return KeyCode::Y;
         case SDLK_PAGEUP: return KeyCode::PageUp;
         case SDLK_PAGEDOWN: return KeyCode::PageDown;
         case SDLK_F12: return KeyCode::F12;

@@ -1,0 +1,14 @@
+#include "screens/PlayStartRouter.h"
+
+#include "engine/LaunchOptions.h"
+#include "engine/Log.h"
+#include "screens/PlayPuzzleSwitcher.h"
+
+namespace game {
+
+void PlayStartRouter::Start() {
+    if (!engine::LaunchOptions::Current().startScene.empty()) return;
+    if (!PlayPuzzleSwitcher::OpenPuzzle(0)) engine::Log::Error("PlayStartRouter: the catalogue has no puzzle to open");
+}
+
+}  // namespace game
