@@ -4,7 +4,6 @@
 #include "online/GameServiceMgr.h"
 #include "screens/MgrLoadingScene.h"
 #include "screens/PagePlayScene.h"
-#include "screens/PagePlayScene.h"
 
 namespace game {
 
@@ -12,7 +11,6 @@ void GameScenes::Register() {
     // The runner's start-up sign-in goes to the game services.
     GameServiceMgr::RegisterHooks();
     engine::SceneManager::Register(MgrLoadingScene::kName, &MgrLoadingScene::Build);
-    engine::SceneManager::Register(PagePlayScene::kName, &PagePlayScene::Build);
     engine::SceneManager::Register(PagePlayScene::kName, &PagePlayScene::Build);
 }
 
