@@ -94,6 +94,9 @@ bool MapChecker::BuildBoard() {
         hintCount = hintButtonController->RemainedHintCount;
     }
     autocheck = services.UseAutoCheck();
+    // A resumed board may have set the check for this run: the undo and redo
+    // buttons follow the value now in force.
+    if (undoController != nullptr) undoController->FollowAutoCheck(autocheck);
     lifeCount = lifeController != nullptr ? lifeController->GetLifeCount() : 0;
     MotionsClear();
     engine::StateDump::SetSection("board", BoardSection);
