@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <chrono>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -259,7 +258,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 return true;
             };
             FramePacer pacer;
-            bool keepAwake = false;
+            std::optional<bool> keepAwake;  // SDL keeps the screen on by default: set it as the game asks
             const auto frameTime = static_cast<float>(options.frameTime);
             for (;;) {
                 if (!pump()) {
@@ -270,10 +269,12 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 engine.Frame(frameTime);
                 if ((SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MINIMIZED) == 0) window.Present();
                 session.EndFrame(frameTime);
-                if (session.finished() || engine.quitRequested() || Device::Main().quitRequested()) break;
-                if (Device::Main().keepAwake() != keepAwake) {
+                if (session.finished()) break;
+                // A script's own end comes through the session (queries after a quit still run).
+                if (options.script.empty() && (engine.quitRequested() || Device::Main().quitRequested())) break;
+                if (keepAwake != Device::Main().keepAwake()) {
                     keepAwake = Device::Main().keepAwake();
-                    if (keepAwake) {
+                    if (*keepAwake) {
                         SDL_DisableScreenSaver();
                     } else {
                         SDL_EnableScreenSaver();
