@@ -80,7 +80,11 @@ SaveDataFile::Contents SaveDataFile::Parse(std::string_view fileText, std::strin
         contents.error = std::string("the file has no ") + ROOT_NAME + " root";
         return contents;
     }
-    const std::string_view cipherText = root.text().get();
+    std::string_view cipherText = root.text().get();
+    // Line breaks around the text (an editor's, say) are not part of it.
+    const auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    while (!cipherText.empty() && space(cipherText.front())) cipherText.remove_prefix(1);
+    while (!cipherText.empty() && space(cipherText.back())) cipherText.remove_suffix(1);
     if (cipherText.empty()) {
         if (root.first_child()) contents.error = "the root holds something other than the entries' text";
         return contents;

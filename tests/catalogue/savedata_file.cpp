@@ -106,6 +106,11 @@ TEST_F(SaveDataFileTest, FirstStartMakesTheEmptyFileAndTheFirstSaveWritesItsEntr
 
     SaveDataFile again(path);
     EXPECT_EQ(again.LoadSavedMap(CellCountOf), std::vector<int>{3});
+    std::string spaced = Text();
+    spaced.insert(spaced.find("<SaveDatas>") + 11, "\n  ");
+    spaced.insert(spaced.find("</SaveDatas>"), "\n");
+    Write(spaced);
+    EXPECT_EQ(again.LoadSavedMap(CellCountOf), std::vector<int>{3}) << "line breaks around the text";
 }
 
 TEST_F(SaveDataFileTest, SavedEntriesReadBackAndAreRewrittenInPlace) {
