@@ -1,5 +1,6 @@
 #include "screens/MgrLoadingScene.h"
 
+#include "catalogue/BigMapMgr.h"
 #include "catalogue/NormalMapMgr.h"
 #include "engine/GameObject.h"
 #include "screens/PagePlayScene.h"
@@ -22,6 +23,7 @@ void MgrLoadingScene::Build() {
     // everyone else to the title menu (nothing when --start-scene chose a screen).
     SettingPopUpBuilder::Build();
     engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
+    engine::GameObject::Create("BigMapMgr")->AddComponent<BigMapMgr>();
     engine::GameObject::Create("SoundMgr")->AddComponent<SoundMgr>();
     // The board's cross marks: a 20 x 20 board can show 400.
     engine::GameObject::Create("ObjPoolMgr")->AddComponentWith<ObjPoolMgr>([](ObjPoolMgr& pools) {
