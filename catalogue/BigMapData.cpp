@@ -9,13 +9,14 @@ int BigMapData::ChildCountOf(int width, int height, int cellSize) {
     return std::max(0, std::min(width, height)) / cellSize;
 }
 
-BigMapData::BigMapData(std::shared_ptr<engine::Texture2D> texture2D, std::string mapName, std::string mapInfo,
-                       int cellSize)
+BigMapData::BigMapData(std::shared_ptr<engine::Texture2D> texture2D, std::string mapName,
+                       std::string mapInfo, int cellSize)
     : TEXTURE2D(std::move(texture2D)),
       MAP_NAME(std::move(mapName)),
       MAP_INFO(std::move(mapInfo)),
       CELL_SIZE(cellSize),
-      MAX_CHILD_COUNT(TEXTURE2D ? ChildCountOf(TEXTURE2D->width(), TEXTURE2D->height(), cellSize) : 0) {
+      MAX_CHILD_COUNT(TEXTURE2D ? ChildCountOf(TEXTURE2D->width(), TEXTURE2D->height(), cellSize)
+                                : 0) {
     CreateChilds();
 }
 
@@ -24,7 +25,8 @@ void BigMapData::CreateChilds() {
     for (int y = 0; y < MAX_CHILD_COUNT; ++y) {
         for (int x = 0; x < MAX_CHILD_COUNT; ++x) {
             const std::string name = "(" + std::to_string(x) + " , " + std::to_string(y) + ")";
-            const DataRect rect{static_cast<std::int16_t>(x * CELL_SIZE), static_cast<std::int16_t>(y * CELL_SIZE),
+            const DataRect rect{static_cast<std::int16_t>(x * CELL_SIZE),
+                                static_cast<std::int16_t>(y * CELL_SIZE),
                                 static_cast<std::int16_t>(CELL_SIZE)};
             _mapDatas.push_back(std::make_unique<MapData>(name, rect, TEXTURE2D));
         }

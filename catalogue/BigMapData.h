@@ -14,12 +14,13 @@
 namespace game {
 
 class BigMapData {
-public:
+  public:
     // Stores the fields, then makes and registers the small puzzles row by row
     // from the top, left to right. A picture narrower (or shorter) than one cell,
     // or a cell size below 1, gives no small puzzles; the collection's reader
     // refuses such pictures before it gets here.
-    BigMapData(std::shared_ptr<engine::Texture2D> texture2D, std::string mapName, std::string mapInfo, int cellSize);
+    BigMapData(std::shared_ptr<engine::Texture2D> texture2D, std::string mapName,
+               std::string mapInfo, int cellSize);
     BigMapData(const BigMapData&) = delete;
     BigMapData& operator=(const BigMapData&) = delete;
 
@@ -40,7 +41,7 @@ public:
     bool CheckCompleted();
     [[nodiscard]] bool IsCompleted() const { return isCompleted_; }
 
-private:
+  private:
     void CreateChilds();
 
     bool isCompleted_ = false;

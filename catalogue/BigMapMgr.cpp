@@ -48,8 +48,9 @@ struct Entry {
 };
 
 class CollectionReader {
-public:
-    CollectionReader(const XmlLoader::Document& document, int language) : document_(document), language_(language) {}
+  public:
+    CollectionReader(const XmlLoader::Document& document, int language)
+        : document_(document), language_(language) {}
 
     // The entries without their pictures, or nullopt after the error line.
     std::optional<std::vector<Entry>> ReadShape() {
@@ -65,23 +66,31 @@ public:
         const std::string language = std::string("\"") + (path + 2) + "\"";
         std::vector<Entry> entries;
         for (pugi::xml_node node : root.children()) {
-            if (node.type() != pugi::node_element) continue;  // comments and text carry no attributes
-            std::vector<pugi::xml_attribute> attributes(node.attributes_begin(), node.attributes_end());
+            if (node.type() != pugi::node_element)
+                continue;  // comments and text carry no attributes
+            std::vector<pugi::xml_attribute> attributes(node.attributes_begin(),
+                                                        node.attributes_end());
             if (attributes.size() < 2) {
-                return Fail(node, "a big picture needs two attributes (its name and cell size), found " +
-                                      std::to_string(attributes.size()));
+                return Fail(node,
+                            "a big picture needs two attributes (its name and cell size), found " +
+                                std::to_string(attributes.size()));
             }
             const pugi::xml_node wrapper = node.first_child();
             if (wrapper.type() != pugi::node_element) {
-                return Fail(node, "its first child is not the element holding the \"eng\", \"jap\" and \"kor\" texts");
+                return Fail(node,
+                            "its first child is not the element holding the \"eng\", \"jap\" and "
+                            "\"kor\" texts");
             }
             const pugi::xml_node text = wrapper.select_node(path).node();
             if (!text) return Fail(wrapper, "no " + language + " element");
-            if (!text.first_attribute()) return Fail(text, "the " + language + " element has no title attribute");
+            if (!text.first_attribute())
+                return Fail(text, "the " + language + " element has no title attribute");
             const std::optional<int> cellSize = ParseInteger(attributes[1].value());
             if (!cellSize) return Fail(node, Quote(attributes[1]) + " is not a cell size");
-            if (*cellSize < 1) return Fail(node, "cell size " + std::to_string(*cellSize) + " is not positive");
-            entries.push_back({node, *cellSize, text.first_attribute().value(), text.text().get(), nullptr});
+            if (*cellSize < 1)
+                return Fail(node, "cell size " + std::to_string(*cellSize) + " is not positive");
+            entries.push_back(
+                {node, *cellSize, text.first_attribute().value(), text.text().get(), nullptr});
         }
         if (entries.empty()) return Fail(root, "no big pictures");
         return entries;
@@ -89,20 +98,24 @@ public:
 
     // Takes each entry's black-and-white picture and checks that its grid can be
     // cut and that its coloured picture is there. False after the error line.
-    bool TakePictures(std::vector<Entry>& entries, const std::vector<std::shared_ptr<engine::Sprite>>& black,
+    bool TakePictures(std::vector<Entry>& entries,
+                      const std::vector<std::shared_ptr<engine::Sprite>>& black,
                       const std::vector<std::shared_ptr<engine::Sprite>>& color) {
         long puzzles = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             Entry& entry = entries[i];
             const std::string index = std::to_string(i);
-            const std::string blackName = std::string("the black-and-white picture ") + BigMapMgr::BLACK_PATH + index;
+            const std::string blackName =
+                std::string("the black-and-white picture ") + BigMapMgr::BLACK_PATH + index;
             const engine::Sprite* sprite = i < black.size() ? black[i].get() : nullptr;
             if (sprite == nullptr || !sprite->texture) {
-                return Refuse(entry.node, "big picture " + index + ": " + blackName + " is missing");
+                return Refuse(entry.node,
+                              "big picture " + index + ": " + blackName + " is missing");
             }
             if (!CoversWholePicture(*sprite)) {
-                return Refuse(entry.node, "big picture " + index + ": its black-and-white sprite covers only part of " +
-                                            "its picture");
+                return Refuse(entry.node, "big picture " + index +
+                                              ": its black-and-white sprite covers only part of " +
+                                              "its picture");
             }
             const int w = sprite->texture->width();
             const int h = sprite->texture->height();
@@ -111,43 +124,48 @@ public:
             const int count = w / entry.cellSize;
             if (count < 1 || h < entry.cellSize) {
                 return Refuse(entry.node, "big picture " + index + ": " + blackName + " (" + size +
-                                            ") is smaller than one cell of " + cell + " pixels");
+                                              ") is smaller than one cell of " + cell + " pixels");
             }
             if (h < count * entry.cellSize) {
-                return Refuse(entry.node, "big picture " + index + ": " + blackName + " (" + size + ") is too short for " +
-                                            std::to_string(count) + " rows of " + cell + "-pixel squares");
-            }
-            if (w > std::numeric_limits<std::int16_t>::max() || h > std::numeric_limits<std::int16_t>::max()) {
                 return Refuse(entry.node, "big picture " + index + ": " + blackName + " (" + size +
-                                            ") is too large for 16-bit squares");
+                                              ") is too short for " + std::to_string(count) +
+                                              " rows of " + cell + "-pixel squares");
+            }
+            if (w > std::numeric_limits<std::int16_t>::max() ||
+                h > std::numeric_limits<std::int16_t>::max()) {
+                return Refuse(entry.node, "big picture " + index + ": " + blackName + " (" + size +
+                                              ") is too large for 16-bit squares");
             }
             if (w != count * entry.cellSize || h != count * entry.cellSize) {
-                engine::Log::Warning(Where(entry.node) + "big picture " + index + ": " + blackName + " (" + size +
-                                     ") is cut into " + std::to_string(count) + " x " + std::to_string(count) +
-                                     " squares of " + cell + " pixels; the rest on the right and at the bottom is "
+                engine::Log::Warning(Where(entry.node) + "big picture " + index + ": " + blackName +
+                                     " (" + size + ") is cut into " + std::to_string(count) +
+                                     " x " + std::to_string(count) + " squares of " + cell +
+                                     " pixels; the rest on the right and at the bottom is "
                                      "not used");
             }
             const engine::Sprite* colored = i < color.size() ? color[i].get() : nullptr;
             if (colored == nullptr || !colored->texture) {
-                return Refuse(entry.node, "big picture " + index + ": the coloured picture " + BigMapMgr::COLOR_PATH +
-                                            index + " is missing");
+                return Refuse(entry.node, "big picture " + index + ": the coloured picture " +
+                                              BigMapMgr::COLOR_PATH + index + " is missing");
             }
             entry.picture = sprite->texture;
             puzzles += static_cast<long>(count) * count;
         }
-        if (static_cast<long>(MapMgr::MAP_COUNT) + puzzles > std::numeric_limits<std::int16_t>::max()) {
+        if (static_cast<long>(MapMgr::MAP_COUNT) + puzzles >
+            std::numeric_limits<std::int16_t>::max()) {
             return Refuse(root_, "too many puzzles for 16-bit numbers");
         }
         return true;
     }
 
-private:
+  private:
     static std::string Quote(const pugi::xml_attribute& a) {
         return std::string("attribute ") + a.name() + "=\"" + a.value() + "\"";
     }
     std::string Where(const pugi::xml_node& node) const {
         const int line = document_.LineOf(node);
-        return document_.path + (line > 0 ? ": line " + std::to_string(line) : std::string()) + ": ";
+        return document_.path + (line > 0 ? ": line " + std::to_string(line) : std::string()) +
+               ": ";
     }
     std::nullopt_t Fail(const pugi::xml_node& node, const std::string& what) const {
         engine::Log::Error(Where(node) + what);
@@ -174,8 +192,9 @@ const char* BigMapMgr::LanguagePath(int language) {
 void BigMapMgr::Awake() {
     if (!InstanceCheck()) return;
     if (SettingMgr::Existing() == nullptr) {
-        engine::Log::Warning("BigMapMgr: made before SettingMgr; the story texts follow language index " +
-                             std::to_string(SettingMgr::LANGUAGE()));
+        engine::Log::Warning(
+            "BigMapMgr: made before SettingMgr; the story texts follow language index " +
+            std::to_string(SettingMgr::LANGUAGE()));
     }
     std::unique_ptr<XmlLoader::Document> document = XmlLoader::Read(XML_PATH);
     if (!document || !ReadMap(*document, SettingMgr::LANGUAGE())) loadFailed_ = true;
@@ -196,7 +215,8 @@ bool BigMapMgr::ReadMap(const XmlLoader::Document& document, int language) {
     }
     bigMapDatas_.reserve(entries->size());
     for (Entry& entry : *entries) {
-        bigMapDatas_.push_back(std::make_unique<BigMapData>(std::move(entry.picture), std::move(entry.name),
+        bigMapDatas_.push_back(std::make_unique<BigMapData>(std::move(entry.picture),
+                                                            std::move(entry.name),
                                                             std::move(entry.info), entry.cellSize));
     }
     return true;
@@ -206,8 +226,12 @@ void BigMapMgr::LoadPictures(std::size_t count) {
     const bool loadBlack = _BlackSprites.empty();
     const bool loadColor = _ColorSprites.empty();
     for (std::size_t i = 0; i < count; ++i) {
-        if (loadBlack) _BlackSprites.push_back(WholePicture(PictureLoader::Load(BLACK_PATH + std::to_string(i))));
-        if (loadColor) _ColorSprites.push_back(WholePicture(PictureLoader::Load(COLOR_PATH + std::to_string(i))));
+        if (loadBlack)
+            _BlackSprites.push_back(
+                WholePicture(PictureLoader::Load(BLACK_PATH + std::to_string(i))));
+        if (loadColor)
+            _ColorSprites.push_back(
+                WholePicture(PictureLoader::Load(COLOR_PATH + std::to_string(i))));
     }
 }
 

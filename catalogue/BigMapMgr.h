@@ -22,7 +22,7 @@
 namespace game {
 
 class BigMapMgr : public MonoSingleton<BigMapMgr> {
-public:
+  public:
     static constexpr const char* XML_PATH = "Xml/BigMap";
     // Picture i of each kind is this path followed by i (from 0).
     static constexpr const char* BLACK_PATH = "Textures/BigMap/Black/";
@@ -35,7 +35,9 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> _ColorSprites;
 
     // Index = story page.
-    [[nodiscard]] const std::vector<std::unique_ptr<BigMapData>>& BigMapDatas() const { return bigMapDatas_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<BigMapData>>& BigMapDatas() const {
+        return bigMapDatas_;
+    }
     // The big picture of `page`, or null when there is none.
     [[nodiscard]] BigMapData* GetBigMapData(int page) const;
 
@@ -57,10 +59,10 @@ public:
     bool ReadMap(const XmlLoader::Document& document, int language);
     [[nodiscard]] bool loadFailed() const { return loadFailed_; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void LoadPictures(std::size_t count);
 
     std::vector<std::unique_ptr<BigMapData>> bigMapDatas_;

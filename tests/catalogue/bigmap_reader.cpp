@@ -26,7 +26,7 @@ constexpr int kJapanese = 2;
 constexpr int kKorean = 0;
 
 class BigMaps : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
@@ -62,7 +62,8 @@ protected:
         return text && ReadText(mgr, *text, language);
     }
     void UseFixture() {
-        engine::Resources::Main().SetOverlay(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "tests/fixtures/bigmap");
+        engine::Resources::Main().SetOverlay(std::filesystem::path(NONOGRAM_SOURCE_DIR) /
+                                             "tests/fixtures/bigmap");
     }
     [[nodiscard]] static std::vector<std::string> Lines(engine::LogLevel level) {
         std::vector<std::string> lines;
@@ -83,7 +84,8 @@ TEST_F(BigMaps, ReadsTheFixtureIntoPicturesOfNumberedSmallPuzzles) {
     MapData item0("item", DataRect{0, 0, 5}, nullptr);
     MapData item1("item", DataRect{0, 0, 5}, nullptr);
     BigMapMgr* mgr = engine::GameObject::Create("BigMapMgr")->AddComponent<BigMapMgr>();
-    ASSERT_FALSE(mgr->loadFailed()) << (Lines(engine::LogLevel::Error).empty() ? "" : Lines(engine::LogLevel::Error)[0]);
+    ASSERT_FALSE(mgr->loadFailed())
+        << (Lines(engine::LogLevel::Error).empty() ? "" : Lines(engine::LogLevel::Error)[0]);
     EXPECT_EQ(engine::Resources::Main().failedReads(), 0);
 
     ASSERT_EQ(mgr->BigMapDatas().size(), 2u) << "the comment takes no page";
@@ -144,7 +146,8 @@ TEST_F(BigMaps, TitlesAndStoriesComeFromTheRunsLanguage) {
         ASSERT_EQ(mgr->BigMapDatas().size(), 2u);
         EXPECT_EQ(mgr->BigMapDatas()[0]->MAP_NAME, c.name0) << c.language;
         EXPECT_EQ(mgr->BigMapDatas()[0]->MAP_INFO, c.info0) << c.language;
-        EXPECT_EQ(mgr->BigMapDatas()[1]->MAP_NAME, c.name1) << c.language << ": the first attribute only";
+        EXPECT_EQ(mgr->BigMapDatas()[1]->MAP_NAME, c.name1)
+            << c.language << ": the first attribute only";
         engine::Object::Destroy(mgr->gameObject());
         engine.Frame(1.0f / 60.0f);
     }
@@ -217,34 +220,43 @@ TEST_F(BigMaps, BrokenCollectionsAreRefusedWithOneLineNamingFileLineAndFault) {
         {"not xml", "<r>\n" + ok + "<p a=\"1\"\n</r>", 4, "not well-formed"},
         {"two roots", "<r>\n" + ok + "</r>\n<r/>", 4, "more than one root"},
         {"no big pictures", "<r>\n<!-- only a comment -->\n</r>", 1, "no big pictures"},
-        {"one attribute", "<r>\n" + ok + "<p c=\"5\">" + texts + "</p>\n</r>", 3, "two attributes (its name and "
-                                                                                     "cell size), found 1"},
+        {"one attribute", "<r>\n" + ok + "<p c=\"5\">" + texts + "</p>\n</r>", 3,
+         "two attributes (its name and "
+         "cell size), found 1"},
         {"no attributes", "<r>\n<p>" + texts + "</p>\n</r>", 2, "found 0"},
         {"no wrapper", "<r>\n<p a=\"\" c=\"5\"/>\n</r>", 2, "first child is not the element"},
-        {"text before the wrapper", "<r>\n<p a=\"\" c=\"5\">words" + texts + "</p>\n</r>", 2, "first child"},
+        {"text before the wrapper", "<r>\n<p a=\"\" c=\"5\">words" + texts + "</p>\n</r>", 2,
+         "first child"},
         {"language missing", "<r>\n<p a=\"\" c=\"5\">\n<t><eng n=\"E\">e</eng></t></p>\n</r>", 3,
          "no \"jap\" element", kJapanese},
         {"language without title", "<r>\n<p a=\"\" c=\"5\"><t>\n<eng>e</eng></t></p>\n</r>", 3,
          "\"eng\" element has no title attribute"},
         {"cell size not a number", "<r>\n<p a=\"\" c=\"5x\">" + texts + "</p>\n</r>", 2,
          "attribute c=\"5x\" is not a cell size"},
-        {"cell size empty", "<r>\n<p a=\"\" c=\"\">" + texts + "</p>\n</r>", 2, "is not a cell size"},
-        {"cell size beyond int", "<r>\n<p a=\"\" c=\"99999999999\">" + texts + "</p>\n</r>", 2, "is not a cell size"},
-        {"cell size zero", "<r>\n<p a=\"\" c=\"0\">" + texts + "</p>\n</r>", 2, "cell size 0 is not positive"},
-        {"cell size negative", "<r>\n<p a=\"\" c=\"-5\">" + texts + "</p>\n</r>", 2, "cell size -5 is not positive"},
+        {"cell size empty", "<r>\n<p a=\"\" c=\"\">" + texts + "</p>\n</r>", 2,
+         "is not a cell size"},
+        {"cell size beyond int", "<r>\n<p a=\"\" c=\"99999999999\">" + texts + "</p>\n</r>", 2,
+         "is not a cell size"},
+        {"cell size zero", "<r>\n<p a=\"\" c=\"0\">" + texts + "</p>\n</r>", 2,
+         "cell size 0 is not positive"},
+        {"cell size negative", "<r>\n<p a=\"\" c=\"-5\">" + texts + "</p>\n</r>", 2,
+         "cell size -5 is not positive"},
         {"fewer black pictures", "<r>\n" + ok + ok + ok + "</r>", 4,
          "big picture 2: the black-and-white picture Textures/BigMap/Black/2 is missing"},
-        {"picture smaller than a cell", "<r>\n" + ok + "<p a=\"\" c=\"27\">" + texts + "</p>\n</r>", 3,
-         "(26 x 26) is smaller than one cell of 27 pixels"},
+        {"picture smaller than a cell", "<r>\n" + ok + "<p a=\"\" c=\"27\">" + texts + "</p>\n</r>",
+         3, "(26 x 26) is smaller than one cell of 27 pixels"},
         {"picture too short", "<r>\n<p a=\"\" c=\"5\">" + texts + "</p>\n" + ok + "</r>", 2,
          "(10 x 6) is too short for 2 rows of 5-pixel squares"},
-        {"colour picture missing", "<r>\n" + ok + ok + "</r>", 3, "the coloured picture Textures/BigMap/Color/1"},
+        {"colour picture missing", "<r>\n" + ok + ok + "</r>", 3,
+         "the coloured picture Textures/BigMap/Color/1"},
     };
     for (const Case& c : cases) {
         MapMgr::MAP_COUNT = 0;
         mapMgr->list_MapInfo.clear();
-        if (std::string(c.name) == "picture too short") pictures["Textures/BigMap/Black/0"] = engine::Texture2D::Create(10, 6);
-        if (std::string(c.name) == "colour picture missing") pictures.erase("Textures/BigMap/Color/1");
+        if (std::string(c.name) == "picture too short")
+            pictures["Textures/BigMap/Black/0"] = engine::Texture2D::Create(10, 6);
+        if (std::string(c.name) == "colour picture missing")
+            pictures.erase("Textures/BigMap/Color/1");
         BigMapMgr* mgr = MakeReader();
         EXPECT_FALSE(ReadText(mgr, c.text, c.language)) << c.name;
         const std::vector<std::string> errors = Lines(engine::LogLevel::Error);
@@ -274,7 +286,8 @@ TEST_F(BigMaps, SuppliedSpritesMustCoverTheirWholePicture) {
     mgr->_ColorSprites = {engine::Sprite::Create(picture, engine::Rect(0, 0, 10, 10))};
     EXPECT_FALSE(ReadText(mgr, "<r>\n<p a=\"\" c=\"5\"><t><eng n=\"E\">e</eng></t></p>\n</r>"));
     ASSERT_EQ(Lines(engine::LogLevel::Error).size(), 1u);
-    EXPECT_NE(Lines(engine::LogLevel::Error)[0].find("line 2: big picture 0: its black-and-white sprite covers only"),
+    EXPECT_NE(Lines(engine::LogLevel::Error)[0].find(
+                  "line 2: big picture 0: its black-and-white sprite covers only"),
               std::string::npos)
         << Lines(engine::LogLevel::Error)[0];
 
@@ -287,9 +300,11 @@ TEST_F(BigMaps, SuppliedSpritesMustCoverTheirWholePicture) {
 }
 
 TEST_F(BigMaps, MissingCollectionFailsStartUp) {
-    engine::Resources::Main().SetOverlay(std::filesystem::path(NONOGRAM_BINARY_DIR) / "no-such-folder");
+    engine::Resources::Main().SetOverlay(std::filesystem::path(NONOGRAM_BINARY_DIR) /
+                                         "no-such-folder");
     const auto root = engine::Resources::Main().root();
-    engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_BINARY_DIR) / "no-such-folder");
+    engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_BINARY_DIR) /
+                                      "no-such-folder");
     BigMapMgr* mgr = engine::GameObject::Create("BigMapMgr")->AddComponent<BigMapMgr>();
     engine::Resources::Main().SetRoot(root);
     EXPECT_TRUE(mgr->loadFailed());
