@@ -465,6 +465,8 @@ void PagePlayScene::Build() {
     auto* animator = padRoot->AddComponent<engine::Animator>();
     animator->AddClip(HandModeChanger::TO_ONE_HAND, kLayoutSeconds);
     animator->AddClip(HandModeChanger::TO_TWO_HAND, kLayoutSeconds);
+    // At rest in the two-hand pose: the end of the way back.
+    animator->Play(HandModeChanger::TO_TWO_HAND, 0, 1.0f);
     auto* handMode = padRoot->AddComponent<HandModeChanger>();
     padRoot->AddComponentWith<PadLayout>([&](PadLayout& l) {
         l.changer = handMode;
