@@ -354,21 +354,39 @@ void Renderer::DrawLine(const DrawItem& item) {
     }
 }
 
-Renderer::TextEntry* Renderer::TextPicture(const Text& text, const TextLayout& layout) {
+Renderer::TextEntry* Renderer::TextPicture(const Text& text, const TextLayout& layout, float* scale) {
+    *scale = 1.0f;
     TextEntry& entry = texts_[&text];
     std::shared_ptr<const int> life = text.LifeToken().lock();
     bool same = entry.life.lock() == life;
+    TextLayout asked = layout;
+    std::swap(asked, entry.asked);
     if (same && entry.layout == layout) return &entry;
+    // Only the size changed, and it is still changing (a pop-up growing): the
+    // last picture is drawn scaled; it is made again once the size holds.
+    TextLayout resized = layout;
+    resized.pixelSize = entry.layout.pixelSize;
+    resized.wrapWidth = entry.layout.wrapWidth;
+    if (!exactTexts_ && same && entry.texture != nullptr && resized == entry.layout && !(asked == layout) &&
+        entry.layout.pixelSize > 0) {
+        *scale = static_cast<float>(layout.pixelSize) / static_cast<float>(entry.layout.pixelSize);
+        return &entry;
+    }
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    TextLayout keepAsked = entry.asked;
     entry = TextEntry{};
     entry.life = life;
     entry.layout = layout;
+    entry.asked = keepAsked;
     if (SDL_Surface* surface = text_.Render(layout)) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.width = surface->w;
         entry.height = surface->h;
         SDL_FreeSurface(surface);
-        if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        if (entry.texture != nullptr) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        }
     }
     return &entry;
 }
@@ -395,8 +413,11 @@ void Renderer::DrawText(const DrawItem& item) {
     layout.wrapWidth = text->wrap() ? std::max(1, Snap(r.width * scale)) : 0;
     layout.align = anchor % 3;
     layout.lineSpacing = text->lineSpacing();
-    TextEntry* entry = TextPicture(*text, layout);
+    float pictureScale = 1.0f;
+    TextEntry* entry = TextPicture(*text, layout, &pictureScale);
     if (entry->texture == nullptr) return;
+    auto width = static_cast<float>(entry->width) * pictureScale;
+    auto height = static_cast<float>(entry->height) * pictureScale;
 
     Vector2 lo = quad[0], hi = quad[0];
     for (Vector2 p : quad) {
@@ -404,14 +425,11 @@ void Renderer::DrawText(const DrawItem& item) {
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     Rect box = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
-    float x = layout.align == 0   ? box.x
-              : layout.align == 2 ? box.xMax() - static_cast<float>(entry->width)
-                                  : box.center().x - static_cast<float>(entry->width) * 0.5f;
+    float x = layout.align == 0 ? box.x : layout.align == 2 ? box.xMax() - width : box.center().x - width * 0.5f;
     int row = anchor / 3;  // 0 upper, 1 middle, 2 lower
-    float top = row == 0   ? box.yMax()
-                : row == 2 ? box.y + static_cast<float>(entry->height)
-                           : box.center().y + static_cast<float>(entry->height) * 0.5f;
-    SDL_Rect dst{Snap(x), Snap(static_cast<float>(screenHeight_) - top), entry->width, entry->height};
+    float top = row == 0 ? box.yMax() : row == 2 ? box.y + height : box.center().y + height * 0.5f;
+    SDL_Rect dst{Snap(x), Snap(static_cast<float>(screenHeight_) - top), Snap(width), Snap(height)};
+    if (dst.w <= 0 || dst.h <= 0) return;
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(entry->texture, c.a);

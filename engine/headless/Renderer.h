@@ -8,7 +8,9 @@
 // The game's screen (origin bottom-left, y up) is the renderer's viewport, so
 // the window can place it inside bars. Textures are uploaded once per Apply;
 // a text is rasterised again only when its content, size or wrap width change
-// (its colour and opacity are applied when drawing).
+// (its colour and opacity are applied when drawing; while only its size keeps
+// changing, as in a pop-up's opening, the last picture is scaled until the size
+// holds still for a frame).
 
 #include <SDL.h>
 
@@ -48,6 +50,10 @@ public:
     // and rounded corners hide it. Nothing happens when the area is the whole screen.
     void DrawUnsafeArea(const Rect& safeArea, int screenWidth, int screenHeight);
 
+    // Texts always at their exact size, never a scaled stand-in: screenshots, so
+    // that the window's equal a headless run's, which draws only for them.
+    void SetExactTexts(bool exact) { exactTexts_ = exact; }
+
     // Texture uploads and text rasterisations so far (the caches at work).
     [[nodiscard]] int textureUploads() const { return textureUploads_; }
     [[nodiscard]] int textRasterisations() const { return text_.renderCount(); }
@@ -62,7 +68,8 @@ private:
     };
     struct TextEntry {
         std::weak_ptr<const int> life;
-        TextLayout layout;
+        TextLayout layout;  // what the picture was made for
+        TextLayout asked;   // what the last frame asked for
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
@@ -85,7 +92,9 @@ private:
     // rectangle calls, snapped to whole pixels (crisp edges); false for any other shape.
     bool DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* texture, bool opaque = false);
     TextureEntry* Upload(const std::shared_ptr<Texture2D>& texture);
-    TextEntry* TextPicture(const Text& text, const TextLayout& layout);
+    // The text's picture for this layout; *scale is how much to scale it when
+    // the last picture stands in for one of a size still changing.
+    TextEntry* TextPicture(const Text& text, const TextLayout& layout, float* scale);
     void Sweep();
     [[nodiscard]] SDL_FPoint ToTarget(Vector2 screen) const;
 
@@ -97,6 +106,7 @@ private:
     int screenHeight_ = 0;
     int textureUploads_ = 0;
     bool clipSet_ = false;
+    bool exactTexts_ = false;
     SDL_Rect clip_{};
 };
 

@@ -111,7 +111,9 @@ public:
 
     // The game's screen as it stands, read back from what the window draws.
     bool SavePicture(const std::filesystem::path& file) {
+        drawer_->SetExactTexts(true);
         DrawScreen();
+        drawer_->SetExactTexts(false);
         bool ok = SaveRendererPicture(renderer_, file);
         drawn_ = false;
         return ok;

@@ -277,6 +277,26 @@ TEST_F(RenderPixels, ATextIsRasterisedAgainOnlyWhenItChanges) {
     EXPECT_EQ(target.renderer().textRasterisations(), 2);
 }
 
+TEST_F(RenderPixels, ATextGrowingIsScaledUntilItsSizeHolds) {
+    auto* text = AddUI<Text>("Label", {100, 400}, {300, 100});
+    text->SetText("Pop-up");
+    text->SetFontSize(40);
+    Draw(0, 0);
+    for (float scale : {0.2f, 0.4f, 0.6f, 0.8f, 0.9f}) {  // a pop-up opening, one size per frame
+        text->transform()->SetLocalScale({scale, scale, 1});
+        Draw(0, 0);
+    }
+    EXPECT_EQ(target.renderer().textRasterisations(), 1) << "no new picture while the size keeps changing";
+    Draw(0, 0);
+    Draw(0, 0);
+    EXPECT_EQ(target.renderer().textRasterisations(), 2) << "one new picture once the size holds";
+    int lit = 0;
+    for (int y = 430; y < 470; ++y) {
+        for (int x = 100; x < 400; ++x) lit += target.Pixel(x, y).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100);
+}
+
 TEST_F(RenderPixels, TextsAlignInTheirBoxAndWrapAtItsWidth) {
     auto* text = AddUI<Text>("Label", {100, 100}, {300, 200});
     text->SetText("Hi");

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "engine/Screen.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/WindowApp.h"
 
@@ -59,6 +61,15 @@ protected:
     void OnApplicationQuit() override { g_quitSeen = true; }
 };
 
+// Grows its object a little every frame, as a pop-up opens: its text changes size all the time.
+class Grow : public Component {
+protected:
+    void Update() override {
+        float s = std::min(1.0f, 0.5f + 0.05f * static_cast<float>(Time::frameCount()));
+        transform()->SetLocalScale({s, s, 1});
+    }
+};
+
 int g_closeAfter = -1;
 int g_resizeAfter = -1;
 
@@ -86,6 +97,7 @@ void BuildScene() {
     auto* text = label->AddComponent<Text>();
     text->SetText("Stage 3 ステージ 단계");
     text->SetFontSize(26);
+    label->AddComponent<Grow>();
 }
 
 std::string Bytes(const std::filesystem::path& file) {
