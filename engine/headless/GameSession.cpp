@@ -88,8 +88,6 @@ GameObject* FindTopmost(const std::string& path) {
     return best;
 }
 
-Json Number(double value) { return Json(value); }
-
 Json DefaultAudio() {
     // Until the sound manager describes its own channels: the first looping
     // channel is the music, the others are effects.
@@ -105,7 +103,7 @@ Json DefaultAudio() {
         if (channel->loop() && !haveBgm) {
             haveBgm = true;
             bgm.Set("clip", clip);
-            bgm.Set("volume", Number(channel->volume()));
+            bgm.Set("volume", channel->volume());
             bgm.Set("playing", channel->isPlaying());
         } else if (channel->isPlaying()) {
             efx.Push(clip);
@@ -122,7 +120,7 @@ Json DeviceSection() {
     section.Set("language", device.language());
     section.Set("screen", Json(Json::Array{device.screenWidth(), device.screenHeight()}));
     Rect safe = device.safeArea();
-    section.Set("safeArea", Json(Json::Array{Number(safe.x), Number(safe.y), Number(safe.width), Number(safe.height)}));
+    section.Set("safeArea", Json(Json::Array{safe.x, safe.y, safe.width, safe.height}));
     Json urls = Json::MakeArray();
     for (const std::string& url : device.openedUrls()) urls.Push(url);
     section.Set("urls", std::move(urls));
