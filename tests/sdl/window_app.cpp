@@ -51,6 +51,12 @@ protected:
                 if (SDL_Window* w = SDL_GetWindowFromID(id)) SDL_SetWindowSize(w, g_resizeTo.first, g_resizeTo.second);
             }
         }
+        if (closeAfter == 2) {  // F12 first: a screenshot into the data folder
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_F12;
+            SDL_PushEvent(&key);
+        }
         if (closeAfter >= 0 && --closeAfter < 0) {
             KeyValueStore::Main().SetInt("closed", 1);  // flushed by the quit, not by anyone else
             SDL_Event quit{};
@@ -198,7 +204,7 @@ TEST_F(WindowAppTest, WithoutAScreenSizeTheGameSeesTheWindowsNineBySixteen) {
     EXPECT_EQ(g_seenHeight, 420);
 }
 
-TEST_F(WindowAppTest, ClosingTheWindowQuitsTheAppAndFlushesTheStore) {
+TEST_F(WindowAppTest, F12SavesAScreenshotAndClosingQuitsAndFlushesTheStore) {
     g_closeAfter = 3;
     options.screenWidth = 200;
     options.screenHeight = 300;
@@ -207,6 +213,11 @@ TEST_F(WindowAppTest, ClosingTheWindowQuitsTheAppAndFlushesTheStore) {
     EXPECT_TRUE(g_quitSeen);
     KeyValueStore stored(options.dataDir / GameSession::kStoreFileName);
     EXPECT_EQ(stored.GetInt("closed"), 1);
+    int pictures = 0;
+    for (const auto& f : std::filesystem::directory_iterator(options.dataDir)) {
+        pictures += f.path().filename().string().rfind("screenshot-", 0) == 0 && f.path().extension() == ".png";
+    }
+    EXPECT_EQ(pictures, 1) << "F12 saves a screenshot into the data folder";
 }
 
 }  // namespace
