@@ -5,6 +5,7 @@
 #include "board/HintButtonController.h"
 #include "board/LifeController.h"
 #include "board/MapRenderer.h"
+#include "board/MapSaver.h"
 #include "board/UndoController.h"
 #include "catalogue/MapMgr.h"
 #include "controls/MapController.h"
@@ -72,7 +73,7 @@ void MapChecker::Start() { BuildBoard(); }
 bool MapChecker::BuildBoard() {
     MapMgr* mgr = MapMgr::Instance();
     if (mgr != nullptr) mgr->IsHowTo = false;
-    // The saved-board backup on reward joins lifeController->rewardEvent with the saved boards.
+    if (lifeController != nullptr) lifeController->rewardEvent.Subscribe([this] { BackUpSaveNode(); });
     if (mapRenderer == nullptr || logicController == nullptr || !mapRenderer->Init()) {
         engine::Log::Error("MapChecker: the board could not be built");
         return false;
@@ -82,8 +83,8 @@ bool MapChecker::BuildBoard() {
     colorMarked_ = [this](int x, int y) { return IsColorMarkedCell(x, y); };
     logicController->CreateLogicHintGroup();
     mapData = mgr != nullptr ? mgr->CurMapData() : mapRenderer->mapData();
-    // A saved board restores cells, hints and lives here once the saved-boards file exists.
-    if (lifeController != nullptr) {
+    const bool restored = mapData != nullptr && mapData->IsSaved() && LoadSaveData();
+    if (!restored && lifeController != nullptr) {
         for (int i = 0; i < n_ / 5 + 1; ++i) lifeController->AddLife();
     }
     const BoardServices& services = BoardServices::Current();
@@ -303,6 +304,34 @@ void MapChecker::ColAutoFill(int x) {
         if (Cell(x, y).State == CellState::None) ChangeCellState(x, y, CellState::CrossMark);
     }
 }
+
+void MapChecker::ClearCell(int x, int y) {
+    MapCell& cell = Cell(x, y);
+    cell.DisposeCross();
+    if (cell.State == CellState::ColorMark) mapRenderer->SetClearPixel(x, y);
+    cell.State = CellState::None;
+}
+
+void MapChecker::OnApplicationPause(bool paused) {
+    if (paused) SaveMap();
+}
+
+void MapChecker::OnApplicationQuit() { SaveMap(); }
+
+void MapChecker::SaveMap() {
+    // A finished board has lost its entry for good; a lost one is set aside for a reward.
+    if (!isSave || n_ == 0 || mapData == nullptr || isFail_) return;
+    if (logicController != nullptr && logicController->IsComplete()) return;
+    if (SaveMap(mapData->NUMBER, hintCount, lifeCount)) isSave = false;
+}
+
+bool MapChecker::SaveMap(int mapIdx, int hints, int lives) { return MapSaver::SaveMap(*this, mapIdx, hints, lives); }
+
+bool MapChecker::SetStateInfos(std::string_view value) { return MapSaver::SetStateInfos(*this, value); }
+
+bool MapChecker::LoadSaveData() { return MapSaver::LoadSaveData(*this); }
+
+void MapChecker::BackUpSaveNode() { MapSaver::BackUpSaveNode(*this); }
 
 std::string MapChecker::GetStateInfos() const {
     std::string states(static_cast<std::size_t>(n_ * n_), '0');

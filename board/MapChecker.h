@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -104,9 +105,23 @@ public:
     void SetIsFail(bool value) { isFail_ = value; }
     // n × n digits of the cells' states, rows from y = 0, each from x = 0.
     [[nodiscard]] std::string GetStateInfos() const;
+    // Back to blank without rules: its cross returned, its pixel cleared.
+    void ClearCell(int x, int y);
+
+    // Saved boards (MapSaver): writes the board when it changed since the last
+    // save (the app pauses or quits, the player leaves for the list).
+    void SaveMap();
+    bool SaveMap(int mapIdx, int hints, int lives);
+    bool SetStateInfos(std::string_view value);
+    // Restores the current puzzle's saved board; false when there is none to use.
+    bool LoadSaveData();
+    // The reward's handler, after the extra lives are added.
+    void BackUpSaveNode();
 
 protected:
     void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     [[nodiscard]] MapCell& Cell(int x, int y) { return _mapCells[static_cast<std::size_t>(y * n_ + x)]; }
