@@ -4,6 +4,7 @@
 
 #include "board/MapChecker.h"
 #include "catalogue/MapMgr.h"
+#include "engine/Log.h"
 #include "screens/PopUp.h"
 
 namespace game {
@@ -33,6 +34,12 @@ void LifeController::GetReward() { StartCoroutine(Reward()); }
 
 engine::Task LifeController::Reward() {
     co_await engine::WaitEndOfFrame{};
+    // Only a lost board is revived: a second reward for the same loss (two
+    // videos reported in one frame) gives nothing.
+    if (mapChecker != nullptr && !mapChecker->IsFail()) {
+        engine::Log::Warning("LifeController: a reward arrived for a board that is not lost");
+        co_return;
+    }
     for (int i = 0; i < rewardLife; ++i) AddLife();
     if (failPopUp != nullptr) failPopUp->ClosePopUp(true);
     if (mapChecker != nullptr) {

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] int GetLifeCount() const { return static_cast<int>(lifes.size()); }
     // At the end of this frame: rewardLife lives more, the fail pop-up closed
     // with its sound, the board playable again and marked saved, rewardEvent.
+    // Nothing (a warning) when the board is not lost by then.
     void GetReward();
 
 protected:
