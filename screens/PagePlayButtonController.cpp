@@ -5,9 +5,13 @@
 #include "board/LifeController.h"
 #include "board/MapChecker.h"
 #include "catalogue/MapMgr.h"
+#include "catalogue/PictureLoader.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "online/AdsMgr.h"
@@ -50,6 +54,20 @@ void OnClick(engine::GameObject* go, std::function<void()> action) {
     if (auto* button = go->GetComponent<engine::Button>()) button->onClick.Subscribe(std::move(action));
 }
 
+// The pen mark, hidden until a stroke moves it onto a button.
+MakerEffect* MakeMarker(engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::CreateUI("MakerEffect", parent);
+    go->rectTransform()->Place({0.5f, 0.5f}, {}, {260.0f, 80.0f});
+    auto* image = go->AddComponent<engine::Image>();
+    if (auto texture = PictureLoader::Load("Textures/UI/pen_stroke")) {
+        image->sprite = engine::Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                                     static_cast<float>(texture->height())));
+    } else {
+        image->color = engine::Color::FromBytes(0xB6, 0x65, 0x5A, 200);
+    }
+    return go->AddComponent<MakerEffect>();
+}
+
 SceneMgr* Scenes() { return SceneMgr::AppIsClosing() ? nullptr : SceneMgr::Instance(); }
 
 }  // namespace
@@ -64,6 +82,7 @@ void PagePlayButtonController::FindShell() {
 
     engine::GameObject* back = WindowOf(backPopUp);
     engine::GameObject* fail = WindowOf(failPopUp);
+    if (makerEffect == nullptr && back != nullptr) makerEffect = MakeMarker(back->transform());
     if (backPopUpResetPlay == nullptr) backPopUpResetPlay = TransformOf(FindChild(back, "ResetButton"));
     if (backPopUpList == nullptr) backPopUpList = TransformOf(FindChild(back, "ListButton"));
     if (failPopUpReplay == nullptr) failPopUpReplay = TransformOf(FindChild(fail, "ReplayButton"));
