@@ -241,7 +241,7 @@ const engine::Template& LifeTemplate() {
     return RegisterOnce("pf_life", [](Transform* parent) {
         const int index = parent != nullptr ? static_cast<int>(parent->childCount()) : 0;
         GameObject* go = GameObject::CreateUI("pf_life", parent);
-        go->rectTransform()->Place({0.0f, 0.5f}, {22.0f + 46.0f * static_cast<float>(index), 0.0f}, {44.0f, 40.0f});
+        go->rectTransform()->Place({0.0f, 0.5f}, {18.0f + 38.0f * static_cast<float>(index), 0.0f}, {36.0f, 33.0f});
         AddImage(go, UISprite("life_heart"), kHeart, false);
         return go;
     });
@@ -402,9 +402,13 @@ void PagePlayScene::Build() {
         [](GraduationController& g) { g.pf_graduation = &GraduationTemplate(); });
     auto* colGraduation = colMarks->AddComponentWith<GraduationController>(
         [](GraduationController& g) { g.pf_graduation = &GraduationTemplate(); });
+    // The position marks show only while the board is zoomed in.
+    rowMarks->SetActive(false);
+    colMarks->SetActive(false);
 
-    // The clue lines' controller stands at the board's top-left corner.
-    GameObject* logicObject = Element("LogicHints", ui, {corner.x + 2.0f, corner.y - 2.0f}, {0.0f, 0.0f});
+    // The clue lines' controller stands at the board's top-left corner; the
+    // strips keep 2 units off the board's edges, as the holders are placed above.
+    GameObject* logicObject = Element("LogicHints", ui, corner, {0.0f, 0.0f});
     auto* logic = logicObject->AddComponentWith<LogicHintGroupController>([&](LogicHintGroupController& l) {
         l.mapRenderer = mapRenderer;
         l.pf_rowLogicHintGroup = &GroupTemplate(true);
@@ -422,7 +426,7 @@ void PagePlayScene::Build() {
     IconButton("BackButton", ui, {-236.0f, 462.0f}, 80.0f, "btn_back", "<");
     engine::Button* undoButton = IconButton("UndoButton", ui, {-140.0f, 462.0f}, 72.0f, "btn_undo", "Undo");
     engine::Button* redoButton = IconButton("RedoButton", ui, {-62.0f, 462.0f}, 72.0f, "btn_redo", "Redo");
-    GameObject* lives = Element("Lives", ui, {130.0f, 462.0f}, {240.0f, 44.0f});
+    GameObject* lives = Element("Lives", ui, {84.0f, 462.0f}, {200.0f, 40.0f});
     auto* life = lives->AddComponentWith<LifeController>([](LifeController& l) { l.pf_life = &LifeTemplate(); });
     engine::Button* hintButton =
         IconButton("HintButton", ui, {-242.0f, corner.y + 62.0f}, 80.0f, "btn_hint", "Hint");
