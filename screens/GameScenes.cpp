@@ -1,8 +1,11 @@
 #include "screens/GameScenes.h"
 
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "online/GameServiceMgr.h"
 #include "screens/MgrLoadingScene.h"
+#include "screens/PageCompleteScene.h"
+#include "screens/PagePlayButtonController.h"
 #include "screens/PagePlayScene.h"
 
 namespace game {
@@ -11,7 +14,12 @@ void GameScenes::Register() {
     // The runner's start-up sign-in goes to the game services.
     GameServiceMgr::RegisterHooks();
     engine::SceneManager::Register(MgrLoadingScene::kName, &MgrLoadingScene::Build);
-    engine::SceneManager::Register(PagePlayScene::kName, &PagePlayScene::Build);
+    engine::SceneManager::Register(PagePlayScene::kName, [] {
+        PagePlayScene::Build();
+        // The shell: back, reset, list, replay, reward; it finds its buttons by name.
+        engine::GameObject::Create("PagePlayButtonController")->AddComponent<PagePlayButtonController>();
+    });
+    engine::SceneManager::Register(PageCompleteScene::kName, &PageCompleteScene::Build);
 }
 
 // Until the start-up screen (video and sign-in) exists, a start opens the

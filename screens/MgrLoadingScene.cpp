@@ -3,10 +3,14 @@
 #include "catalogue/BigMapMgr.h"
 #include "catalogue/NormalMapMgr.h"
 #include "engine/GameObject.h"
+#include "online/AdsMgr.h"
 #include "screens/PagePlayScene.h"
 #include "screens/PlayStartRouter.h"
+#include "screens/SceneMgr.h"
 #include "screens/SettingPopUpBuilder.h"
+#include "services/FadeMgr.h"
 #include "services/ObjPoolMgr.h"
+#include "services/PaticleMgr.h"
 #include "services/SoundMgr.h"
 
 namespace game {
@@ -25,10 +29,14 @@ void MgrLoadingScene::Build() {
     engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
     engine::GameObject::Create("BigMapMgr")->AddComponent<BigMapMgr>();
     engine::GameObject::Create("SoundMgr")->AddComponent<SoundMgr>();
+    engine::GameObject::Create("SceneMgr")->AddComponent<SceneMgr>();
+    engine::GameObject::Create("FadeMgr")->AddComponent<FadeMgr>();
     // The board's cross marks: a 20 x 20 board can show 400.
     engine::GameObject::Create("ObjPoolMgr")->AddComponentWith<ObjPoolMgr>([](ObjPoolMgr& pools) {
         pools.poolInfos = {{PagePlayScene::CrossTemplate(), 100, 50}};
     });
+    engine::GameObject::Create("PaticleMgr")->AddComponent<PaticleMgr>();
+    engine::GameObject::Create("AdsMgr")->AddComponent<AdsMgr>();
     // Until the title and menu screens exist: a plain start opens the board of puzzle 0.
     engine::GameObject::Create("PlayStartRouter")->AddComponent<PlayStartRouter>();
 }
