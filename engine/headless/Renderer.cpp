@@ -51,7 +51,9 @@ Vector2 Through(const std::array<Vector2, 4>& quad, Vector2 n) {
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 Renderer::~Renderer() {
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : textures_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
     for (auto& [key, entry] : texts_) {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     }
@@ -184,7 +186,7 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
 void Renderer::Sweep() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
