@@ -6,6 +6,7 @@
 #include "board/ClueStripFollower.h"
 #include "board/CrossMaker.h"
 #include "board/GraduationController.h"
+#include "board/AutoModeApplier.h"
 #include "board/HintButtonController.h"
 #include "board/LifeController.h"
 #include "board/LineMaker.h"
@@ -517,7 +518,12 @@ void PagePlayScene::Build() {
 
     // The board rules, after everything they build into.
     GameObject* rules = GameObject::Create("MapChecker");
-    auto* undo = rules->AddComponent<UndoController>();
+    auto* undo = rules->AddComponentWith<UndoController>([&](UndoController& u) {
+        u.undoButton = undoButton;
+        u.redoButton = redoButton;
+        u.logicController = logic;
+        u.mapRenderer = mapRenderer;
+    });
     auto* checker = rules->AddComponentWith<MapChecker>([&](MapChecker& c) {
         c.mapRenderer = mapRenderer;
         c.crossMaker = crossMaker;
@@ -533,6 +539,9 @@ void PagePlayScene::Build() {
     });
     logic->mapChecker = checker;
     life->mapChecker = checker;
+    undo->mapChecker = checker;
+    hints->mapChecker = checker;
+    hints->logicController = logic;
     oSwap->ChangeSprite(true);
     xSwap->ChangeSprite(false);
     oPress->OnPointDownEvent.Subscribe([checker] { checker->OnOButtonDown(); });
@@ -588,6 +597,11 @@ void PagePlayScene::Build() {
 
     // Option changes made in the settings pop-up reach the board when it closes.
     auto* settingChange = rules->AddComponent<SettingChangeController>();
+    rules->AddComponentWith<AutoModeApplier>([&](AutoModeApplier& a) {
+        a.mapChecker = checker;
+        a.undoController = undo;
+        a.settingChangeController = settingChange;
+    });
     settingChange->OnChangeZoom.Subscribe([pad, zoom](bool useZoom) {
         if (!useZoom) pad->StartCoroutine(zoom->ChangeBasicZoomSize());
     });
