@@ -48,9 +48,16 @@ Vector2 Through(const std::array<Vector2, 4>& quad, Vector2 n) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
 Renderer::~Renderer() {
+    for (auto& [texture, copies] : scaled_) {
+        for (auto& [key, copy] : copies) SDL_DestroyTexture(copy);
+    }
     for (auto& [key, entry] : textures_) {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     }
@@ -177,6 +184,7 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
             }
         }
         SDL_UpdateTexture(entry.texture, nullptr, uploadBuffer_.data(), w * 4);
+        DropScaledCopies(entry.texture);
         entry.version = texture->uploadVersion();
         ++textureUploads_;
     }
@@ -186,6 +194,7 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
 void Renderer::Sweep() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
+            DropScaledCopies(it->second.texture);
             if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -248,12 +257,57 @@ bool Renderer::DrawAxisAligned(const std::vector<Corner>& corners, SDL_Texture* 
     int sx0 = Snap(topLeft->uv.x * static_cast<float>(tw)), sx1 = Snap(bottomRight->uv.x * static_cast<float>(tw));
     int sy0 = Snap(topLeft->uv.y * static_cast<float>(th)), sy1 = Snap(bottomRight->uv.y * static_cast<float>(th));
     SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+    // Opaque pictures skip blending: the same pixels, and the fast copy of the software renderer.
+    bool blend = !(opaque && color.a == 255);
+    if (blend && software_ && (src.w != dst.w || src.h != dst.h)) {
+        if (SDL_Texture* copy = ScaledCopy(texture, src, dst.w, dst.h)) {
+            texture = copy;
+            src = {0, 0, dst.w, dst.h};
+        }
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    // Opaque pictures skip blending: the same pixels, and the fast copy of the software renderer.
-    SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, texture, &src, &dst);
     return true;
+}
+
+SDL_Texture* Renderer::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
+    auto& copies = scaled_[texture];
+    std::array<int, 6> key{src.x, src.y, src.w, src.h, width, height};
+    if (auto it = copies.find(key); it != copies.end()) return it->second;
+    // A zoom makes a new size every frame: keep only a few per picture.
+    if (copies.size() >= 8) {
+        for (auto& [k, copy] : copies) SDL_DestroyTexture(copy);
+        copies.clear();
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (copy == nullptr) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &src, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    if (clipSet_) {
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    copies[key] = copy;
+    return copy;
+}
+
+void Renderer::DropScaledCopies(SDL_Texture* texture) {
+    auto it = scaled_.find(texture);
+    if (it == scaled_.end()) return;
+    for (auto& [key, copy] : it->second) SDL_DestroyTexture(copy);
+    scaled_.erase(it);
 }
 
 void Renderer::DrawPolygon(const std::vector<Corner>& corners, SDL_Texture* texture) {

@@ -14,7 +14,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -96,12 +98,19 @@ private:
     // the last picture stands in for one of a size still changing.
     TextEntry* TextPicture(const Text& text, const TextLayout& layout, float* scale);
     void Sweep();
+    // The software renderer scales and blends in one slow pass per pixel; a
+    // picture drawn blended at another size is scaled once into a copy of that
+    // size, which then blends at its own size. Copies go with a new upload.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    void DropScaledCopies(SDL_Texture* texture);
     [[nodiscard]] SDL_FPoint ToTarget(Vector2 screen) const;
 
     SDL_Renderer* renderer_;
     TextRasterizer text_;
     std::unordered_map<const Texture2D*, TextureEntry> textures_;
     std::unordered_map<const Text*, TextEntry> texts_;
+    std::unordered_map<SDL_Texture*, std::map<std::array<int, 6>, SDL_Texture*>> scaled_;
+    bool software_ = false;
     std::vector<std::uint32_t> uploadBuffer_;
     int screenHeight_ = 0;
     int textureUploads_ = 0;

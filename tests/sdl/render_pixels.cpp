@@ -263,6 +263,27 @@ TEST_F(RenderPixels, TexturesUploadOncePerApply) {
     EXPECT_EQ(target.renderer().textureUploads(), 2);
 }
 
+TEST_F(RenderPixels, ABlendedPictureDrawnLargerFollowsItsUploads) {
+    // Translucent and scaled: drawn through a scaled copy, which must not go stale.
+    auto tex = Texture2D::Create(2, 1);
+    tex->SetPixels({Color(1, 0, 0, 0.5f), Color(0, 0, 1, 1)});
+    tex->Apply();
+    auto* white = AddUI<Image>("White", {0, 0}, {200, 100});
+    white->color = Color::white();
+    auto* image = AddUI<Image>("Picture", {0, 0}, {200, 100});
+    image->sprite = Sprite::Create(tex, {0, 0, 2, 1});
+    EXPECT_TRUE(Near(Draw(50, 50), {255, 128, 128, 255}));
+    EXPECT_TRUE(Near(Draw(150, 50), {0, 0, 255, 255}));
+    image->color = Color(1, 1, 1, 0.5f);  // the same copy, another opacity
+    EXPECT_TRUE(Near(Draw(150, 50), {128, 128, 255, 255}));
+    tex->SetPixel(1, 0, Color(0, 1, 0, 1));
+    tex->Apply();
+    EXPECT_TRUE(Near(Draw(150, 50), {128, 255, 128, 255}));
+    image->rectTransform()->SetSizeDelta({100, 100});  // another size
+    EXPECT_TRUE(Near(Draw(75, 50), {128, 255, 128, 255}));
+    EXPECT_TRUE(Near(Draw(150, 50), {255, 255, 255, 255}));
+}
+
 TEST_F(RenderPixels, ATextIsRasterisedAgainOnlyWhenItChanges) {
     auto* text = AddUI<Text>("Label", {0, 0}, {300, 100});
     text->SetText("Stage 1");
