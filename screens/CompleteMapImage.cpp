@@ -5,6 +5,7 @@
 #include "catalogue/MapMgr.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Input.h"
+#include "engine/StateDump.h"
 #include "engine/Time.h"
 #include "screens/PopUp.h"
 #include "screens/SceneMgr.h"
@@ -31,9 +32,24 @@ void CompleteMapImage::Awake() {
     if (completeAni != nullptr) completeAni->SetActive(false);
     if (listButton != nullptr) listButton->SetActive(false);
     StartCoroutine(Reveal(REVEAL_TIME));
+    engine::StateDump::SetSection("complete", [] {
+        const auto* screen = engine::Object::FindObjectOfType<CompleteMapImage>();
+        return screen != nullptr ? screen->DumpState() : engine::Json();
+    });
     if (!SoundMgr::AppIsClosing()) {
         if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("game_success");
     }
+}
+
+void CompleteMapImage::OnDestroy() { engine::StateDump::RemoveSection("complete"); }
+
+engine::Json CompleteMapImage::DumpState() const {
+    engine::Json state = engine::Json::MakeObject();
+    state.Set("picture", engine::Json(_image != nullptr ? _image->color.a : 0.0f));
+    state.Set("burst", engine::Json(completeAni != nullptr && completeAni->activeSelf()));
+    state.Set("listButton", engine::Json(listButton != nullptr && listButton->activeSelf()));
+    state.Set("review", engine::Json(reviewPopUp != nullptr && reviewPopUp->IsOpen()));
+    return state;
 }
 
 void CompleteMapImage::Update() {

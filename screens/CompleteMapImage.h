@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Json.h"
 #include "engine/Task.h"
 #include "engine/Text.h"
 
@@ -31,9 +32,13 @@ public:
     // exactly 30 % counts).
     [[nodiscard]] static bool ReviewDue(int completed, int puzzles);
 
+    // {"picture": the picture's opacity, "burst", "listButton", "review": shown}.
+    [[nodiscard]] engine::Json DumpState() const;
+
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Task Reveal(float revealTime);

@@ -43,7 +43,7 @@ constexpr Vector2 kFrameSize{520.0f, 600.0f};
 constexpr Vector2 kPictureCentre{0.0f, kFrameCentre.y + 40.0f};
 constexpr Vector2 kPictureSize{400.0f, 400.0f};
 constexpr Vector2 kNameCentre{0.0f, kFrameCentre.y - 222.0f};
-constexpr Vector2 kBurstCentre{0.0f, kFrameCentre.y + 320.0f};
+constexpr Vector2 kBurstCentre{0.0f, kFrameCentre.y + 296.0f};  // the stars sit on the frame's top edge
 constexpr Vector2 kListCentre{0.0f, -390.0f};
 constexpr Vector2 kWideButton{280.0f, 88.0f};
 constexpr Vector2 kReviewPanel{500.0f, 360.0f};
@@ -145,7 +145,7 @@ void PageCompleteScene::Build() {
     AddImage(background, "bg_complete", kCream, false);
 
     GameObject* title = GameObject::CreateUI("Title", ui);
-    title->rectTransform()->Place({0.5f, 1.0f}, {0.0f, -96.0f}, {480.0f, 80.0f});
+    title->rectTransform()->Place({0.5f, 1.0f}, {0.0f, -70.0f}, {480.0f, 80.0f});
     Text* titleText = AddText(title, 50, kBerry);
     titleText->SetBold(true);
     titleText->SetText(std::string(CompleteTexts::Get(CompleteTexts::Id::Title, language)));

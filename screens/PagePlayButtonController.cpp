@@ -72,7 +72,14 @@ SceneMgr* Scenes() { return SceneMgr::AppIsClosing() ? nullptr : SceneMgr::Insta
 
 }  // namespace
 
-void PagePlayButtonController::Start() { FindShell(); }
+void PagePlayButtonController::Start() {
+    FindShell();
+    if (!saveMap) {
+        saveMap = [this] {
+            if (mapChecker != nullptr) mapChecker->SaveMap();
+        };
+    }
+}
 
 void PagePlayButtonController::FindShell() {
     if (backPopUp == nullptr) backPopUp = FindPopUp("BackPopUp");

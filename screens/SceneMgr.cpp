@@ -1,6 +1,7 @@
 #include "screens/SceneMgr.h"
 
 #include "board/BoardServices.h"
+#include "catalogue/MapMgr.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -150,6 +151,10 @@ engine::Json SceneMgr::DumpState() const {
     engine::Json state = engine::Json::MakeObject();
     state.Set("changing", engine::Json(IsChanging()));
     state.Set("prevScene", engine::Json(_prevSceneName));
+    // The puzzle the play and completion screens show.
+    const MapMgr* maps = engine::Object::FindObjectOfType<MapMgr>();
+    const MapData* current = maps != nullptr ? maps->CurMapData() : nullptr;
+    state.Set("puzzle", current != nullptr ? engine::Json(static_cast<int>(current->NUMBER)) : engine::Json());
     return state;
 }
 

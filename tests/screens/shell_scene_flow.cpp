@@ -158,8 +158,10 @@ TEST_F(SceneFlowTest, ABoardReturnsToTheListItWasChosenFrom) {
         Settle();
         EXPECT_EQ(Scene(), c.list);
     }
-    EXPECT_EQ(engine::StateDump::Section("sceneMgr"),
-              *engine::Json::Parse(R"({"changing":false,"prevScene":"Page1"})"));
+    const engine::Json dump = engine::StateDump::Section("sceneMgr");
+    EXPECT_EQ(dump.At("prevScene")->AsString(), "Page1");
+    EXPECT_FALSE(dump.At("changing")->AsBool(true));
+    EXPECT_EQ(dump.At("puzzle")->AsNumber(-1), 0);
 }
 
 TEST_F(SceneFlowTest, ResetReloadsTheBoardAtTheEndOfTheFrameWithNoCover) {
