@@ -15,9 +15,10 @@ CompleteData::CompleteData(engine::KeyValueStore& store, int mapCount, MarkCompl
       mapCount_(mapCount),
       markCompleted_(std::move(markCompleted)),
       startSequence_(std::move(startSequence)) {
-    if (startSequence_) {
-        // A later sign-in brings the cloud copy in before anything is written to it.
-        signedIn_ = GameServiceMgr::Instance()->OnSignedIn.Connect([this] { StartCloudRead(); });
+    // A later sign-in brings the cloud copy in before anything is written to it.
+    // (The manager is made by the start-up sign-in; without it there is no cloud.)
+    if (GameServiceMgr* services = GameServiceMgr::Existing(); services != nullptr && startSequence_) {
+        signedIn_ = services->OnSignedIn.Connect([this] { StartCloudRead(); });
     }
 }
 
@@ -62,7 +63,7 @@ void CompleteData::SaveLocalCompleteData(int mapIdx) {
     store_.SetString(LOCAL_COMPLETE_DATA_KEY, ConvertUtill::ByteToString(_localCompleteData.ToBytes()));
     store_.Save();
 
-    if (!GameServiceMgr::Instance()->IsAuthenticated()) return;
+    if (!GameServiceMgr::IsSignedIn()) return;
     if (cloudState_ == CloudState::Merged) {
         WriteToCloud();
         return;
@@ -79,7 +80,7 @@ void CompleteData::WriteToCloud() {
 
 void CompleteData::StartCloudRead() {
     if (!startSequence_ || cloudState_ == CloudState::Reading || cloudState_ == CloudState::Merged) return;
-    if (!GameServiceMgr::Instance()->IsAuthenticated()) return;
+    if (!GameServiceMgr::IsSignedIn()) return;
     startSequence_(LoadCloudCompleteData());
 }
 

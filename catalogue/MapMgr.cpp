@@ -1,7 +1,12 @@
 #include "catalogue/MapMgr.h"
 
+#include "catalogue/SettingMgr.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameHooks.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Object.h"
+#include "online/GameServiceMgr.h"
 
 namespace game {
 
@@ -59,13 +64,73 @@ void MapMgr::OneDimensionalColorToTwoDimensionalColor(const std::vector<engine::
     }
 }
 
+void MapMgr::Start() {
+    if (Instance() != this) return;
+    LoadLocalCompleteData();
+    if (GameServiceMgr::IsSignedIn()) StartCoroutine(completeData_->LoadCloudCompleteData());
+    LoadSavedMap();
+}
+
+void MapMgr::LoadLocalCompleteData() {
+    completeData_ = std::make_unique<CompleteData>(
+        engine::KeyValueStore::Main(), MAP_COUNT,
+        [this](int n) {
+            if (MapData* data = GetMapData(n)) data->SetIsCompleted(true);
+        },
+        [this](engine::Task task) { StartCoroutine(std::move(task)); });
+    completeData_->LoadLocalCompleteData();
+}
+
 void MapMgr::SaveLocalCompleteData(int mapIdx) {
-    if (MapData* data = GetMapData(mapIdx)) data->SetIsCompleted(true);
+    if (GetMapData(mapIdx) == nullptr) return;
+    if (!completeData_) LoadLocalCompleteData();
+    completeData_->SaveLocalCompleteData(mapIdx);
+}
+
+void MapMgr::LoadSavedMap() {
+    // Without a data folder (rules tests) there is no saved-boards file.
+    if (engine::Device::Main().dataPath().empty()) return;
+    _dataPath = engine::Device::Main().dataPath().string() + "/" + SaveDataFile::FILE_NAME;
+    saveDataFile_ = std::make_unique<SaveDataFile>(_dataPath);
+    const std::vector<int> saved = saveDataFile_->LoadSavedMap([this](int n) {
+        const MapData* data = GetMapData(n);
+        return data != nullptr ? data->DATA_RECT.size * data->DATA_RECT.size : 0;
+    });
+    for (int n : saved) GetMapData(n)->SetIsSaved(true);
+}
+
+bool MapMgr::GetSaveInfos(int& hintCount, int& lifeCount, std::string& value) {
+    hintCount = 0;
+    lifeCount = 0;
+    value.clear();
+    if (curMapData_ == nullptr || !saveDataFile_) return false;
+    const int size = curMapData_->DATA_RECT.size;
+    std::optional<SaveDataFile::SaveEntry> entry = saveDataFile_->GetSaveInfos(curMapData_->NUMBER, size * size);
+    if (!entry) return false;
+    if (SettingMgr* setting = engine::Object::FindObjectOfType<SettingMgr>()) setting->InitAutoCheck(entry->isAutoCheck);
+    hintCount = entry->hintCount;
+    lifeCount = entry->lifeCount;
+    value = entry->saveInfos;
+    return true;
+}
+
+bool MapMgr::SaveMap(int mapIdx, bool autoCheck, int hintCount, int lifeCount, const std::string& saveInfos) {
+    MapData* data = GetMapData(mapIdx);
+    if (data == nullptr || !saveDataFile_) return false;
+    if (!saveDataFile_->SaveMap({mapIdx, autoCheck, hintCount, lifeCount, saveInfos})) return false;
+    data->SetIsSaved(true);
+    return true;
 }
 
 pugi::xml_node MapMgr::DeleteSavedMap() {
-    if (curMapData_ != nullptr) curMapData_->SetIsSaved(false);
-    return {};
+    if (curMapData_ == nullptr) return {};
+    curMapData_->SetIsSaved(false);
+    return saveDataFile_ ? saveDataFile_->DeleteSavedMap(curMapData_->NUMBER) : pugi::xml_node();
+}
+
+void MapMgr::AddSavedMap(const pugi::xml_node& node) {
+    if (!saveDataFile_ || !saveDataFile_->AddSavedMap(node)) return;
+    if (MapData* data = GetMapData(node.attribute("MapIdx").as_int(-1))) data->SetIsSaved(true);
 }
 
 }  // namespace game

@@ -7,13 +7,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "catalogue/ColorGrid.h"
+#include "catalogue/CompleteData.h"
 #include "catalogue/DataRect.h"
 #include "catalogue/MapData.h"
+#include "catalogue/SaveDataFile.h"
 #include "engine/Color.h"
 #include "engine/Texture2D.h"
 #include "services/MonoSingleton.h"
@@ -46,20 +49,41 @@ public:
     static void OneDimensionalColorToTwoDimensionalColor(const std::vector<engine::Color>& colors, ColorGrid& newColors,
                                                          int size);
 
-    // Records a first completion of puzzle `mapIdx`. The completion record's
-    // bits and their storage come with the completion records; here the puzzle
-    // is marked. A number outside the registry is ignored.
+    // Completion records (the bits and their stored and cloud copies live in
+    // CompleteData, made at the start step once every puzzle is registered).
+    void LoadLocalCompleteData();
+    // Records a first completion of puzzle `mapIdx`; a number outside the registry is ignored.
     void SaveLocalCompleteData(int mapIdx);
-    // Removes the current puzzle's saved board and gives back its record (a null
-    // node while there is no saved-boards file).
+    [[nodiscard]] bool IsAllClear() const { return completeData_ != nullptr && completeData_->IsAllClear(); }
+    [[nodiscard]] int CompleteCount() const { return completeData_ != nullptr ? completeData_->CompleteCount() : 0; }
+    [[nodiscard]] CompleteData* completeData() const { return completeData_.get(); }
+
+    // Saved boards (the file work lives in SaveDataFile). Indexes the file and
+    // sets IsSaved on every puzzle with a usable entry.
+    void LoadSavedMap();
+    // The current puzzle's saved board, which also sets the automatic check for
+    // this run; false (outputs 0, 0, empty) when there is none.
+    bool GetSaveInfos(int& hintCount, int& lifeCount, std::string& value);
+    // Writes puzzle `mapIdx`'s board and sets its IsSaved; false when nothing was written.
+    bool SaveMap(int mapIdx, bool autoCheck, int hintCount, int lifeCount, const std::string& saveInfos);
+    // Removes the current puzzle's saved board and gives back its entry (a null
+    // node when there is none); IsSaved is cleared either way.
     pugi::xml_node DeleteSavedMap();
+    // Puts an entry back (a lost board revived), replacing any of its number.
+    void AddSavedMap(const pugi::xml_node& node);
+    [[nodiscard]] SaveDataFile* saveDataFile() const { return saveDataFile_.get(); }
 
 protected:
     void Awake() override;
+    // The start step: completion records, the cloud read when signed in, saved boards.
+    void Start() override;
 
 private:
     MapData* curMapData_ = nullptr;
     bool isCurMapComplete_ = false;
+    std::string _dataPath = "/SaveData2.xml";
+    std::unique_ptr<CompleteData> completeData_;
+    std::unique_ptr<SaveDataFile> saveDataFile_;
 };
 
 }  // namespace game

@@ -17,9 +17,14 @@
 namespace game {
 
 GameServiceMgr::GameServiceMgr() {
+    existing_ = this;
     const engine::LaunchOptions& launch = engine::LaunchOptions::Current();
     UseClient(std::make_shared<LocalGameServices>(
         engine::Device::Main().dataPath(), LocalGameServices::Settings{launch.signedOut, launch.servicesFail}));
+}
+
+GameServiceMgr::~GameServiceMgr() {
+    if (existing_ == this) existing_ = nullptr;
 }
 
 void GameServiceMgr::UseClient(std::shared_ptr<GameServicesClient> client) {

@@ -20,7 +20,14 @@ class GameServiceMgr : public Singleton<GameServiceMgr> {
 public:
     static constexpr const char* UNLOCK_KEY = "Acievement_Unlock";
 
+    ~GameServiceMgr() override;
+
     [[nodiscard]] bool IsAuthenticated() const;
+    // The manager when it has been made (by the start-up sign-in), else null;
+    // asks nothing of the platform and makes nothing.
+    [[nodiscard]] static GameServiceMgr* Existing() { return existing_; }
+    // Signed in, without making the manager: false while there is none.
+    [[nodiscard]] static bool IsSignedIn() { return existing_ != nullptr && existing_->IsAuthenticated(); }
     // Calls `callback` (true) at once when signed in; otherwise asks the client,
     // which answers later.
     void SignIn(std::function<void(bool)> callback);
@@ -47,6 +54,7 @@ private:
     friend class Singleton<GameServiceMgr>;
     GameServiceMgr();
 
+    static inline GameServiceMgr* existing_ = nullptr;
     std::shared_ptr<GameServicesClient> client_;
 };
 
