@@ -1,6 +1,5 @@
 #include "board/MapSaver.h"
 
-#include <optional>
 #include <string>
 
 #include "board/HintButtonController.h"
@@ -9,42 +8,19 @@
 #include "board/MapChecker.h"
 #include "board/MapRenderer.h"
 #include "catalogue/MapMgr.h"
-#include "catalogue/SaveDataFile.h"
-#include "catalogue/SettingMgr.h"
-#include "engine/Device.h"
 #include "engine/Log.h"
 
 namespace game {
 namespace {
 
-SettingMgr* Settings() {
-    if (SettingMgr* settings = SettingMgr::Existing()) return settings;
-    return SettingMgr::AppIsClosing() ? nullptr : SettingMgr::Instance();
-}
-
 MapMgr* Maps() { return MapMgr::AppIsClosing() ? nullptr : MapMgr::Instance(); }
 
 }  // namespace
 
-std::filesystem::path MapSaver::SavePath() {
-    const std::filesystem::path& folder = engine::Device::Main().dataPath();
-    if (folder.empty()) return {};
-    return folder / SaveDataFile::FILE_NAME;
-}
-
 bool MapSaver::SaveMap(MapChecker& board, int mapIdx, int hintCount, int lifeCount) {
-    const std::filesystem::path path = SavePath();
-    if (path.empty() || board.MaxCellCount() == 0) return false;
-    SaveDataFile file(path);
-    SaveDataFile::SaveEntry entry;
-    entry.mapIdx = mapIdx;
-    entry.isAutoCheck = board.autocheck;
-    entry.hintCount = hintCount;
-    entry.lifeCount = lifeCount;
-    entry.saveInfos = board.GetStateInfos();
-    if (!file.SaveMap(entry)) return false;
-    if (board.mapData != nullptr && board.mapData->NUMBER == mapIdx) board.mapData->SetIsSaved(true);
-    return true;
+    MapMgr* maps = Maps();
+    if (maps == nullptr || board.MaxCellCount() == 0) return false;
+    return maps->SaveMap(mapIdx, board.autocheck, hintCount, lifeCount, board.GetStateInfos());
 }
 
 bool MapSaver::SetStateInfos(MapChecker& board, std::string_view value) {
@@ -75,17 +51,17 @@ bool MapSaver::SetStateInfos(MapChecker& board, std::string_view value) {
 }
 
 bool MapSaver::LoadSaveData(MapChecker& board) {
-    const std::filesystem::path path = SavePath();
-    const int n = board.MaxCellCount();
-    if (path.empty() || board.mapData == nullptr || n == 0) return false;
-    const std::optional<SaveDataFile::SaveEntry> entry = SaveDataFile(path).GetSaveInfos(board.mapData->NUMBER, n * n);
-    if (!entry) return false;
-    // The board goes on under the check it was saved with; the stored option stays.
-    if (SettingMgr* settings = Settings()) settings->InitAutoCheck(entry->isAutoCheck);
-    if (!SetStateInfos(board, entry->saveInfos)) return false;
-    if (board.hintButtonController != nullptr) board.hintButtonController->RemainedHintCount = entry->hintCount;
+    MapMgr* maps = Maps();
+    if (maps == nullptr || board.MaxCellCount() == 0) return false;
+    int hintCount = 0;
+    int lifeCount = 0;
+    std::string value;
+    // This also sets the board's own automatic check for this run (the stored option stays).
+    if (!maps->GetSaveInfos(hintCount, lifeCount, value)) return false;
+    if (!SetStateInfos(board, value)) return false;
+    if (board.hintButtonController != nullptr) board.hintButtonController->RemainedHintCount = hintCount;
     if (board.lifeController != nullptr) {
-        for (int i = 0; i < entry->lifeCount; ++i) board.lifeController->AddLife();
+        for (int i = 0; i < lifeCount; ++i) board.lifeController->AddLife();
     }
     if (board.logicController != nullptr) board.logicController->AllHintGroupCheck(board.colorMarkedChecker());
     if (board.mapRenderer != nullptr) board.mapRenderer->TextureApply();
@@ -94,10 +70,7 @@ bool MapSaver::LoadSaveData(MapChecker& board) {
 
 void MapSaver::BackUpSaveNode(MapChecker& board) {
     MapMgr* maps = Maps();
-    if (board._saveNode) {
-        const std::filesystem::path path = SavePath();
-        if (!path.empty()) SaveDataFile(path).AddSavedMap(board._saveNode);
-    }
+    if (maps != nullptr && board._saveNode) maps->AddSavedMap(board._saveNode);
     if (board.lifeController != nullptr) board.lifeCount = board.lifeController->GetLifeCount();
     const MapData* data = maps != nullptr && maps->CurMapData() != nullptr ? maps->CurMapData() : board.mapData;
     if (data == nullptr) return;

@@ -2,13 +2,13 @@
 // The board's side of the saved boards: writes the board's own entry into
 // "SaveData2.xml" in the app's data folder (the app pauses or quits, the player
 // leaves for the list, a lost board is revived), and restores it when the board
-// starts. The file itself (cipher, checks, whole-file writes) is SaveDataFile's.
+// starts. The file itself (cipher, checks, whole-file writes) is reached
+// through MapMgr, which indexes it at start.
 //
 // A finished board and a lost one are never written: the first has had its
 // entry removed for good, the second would come back with no lives and could
 // then never be lost again.
 
-#include <filesystem>
 #include <string_view>
 
 namespace game {
@@ -17,10 +17,6 @@ class MapChecker;
 
 class MapSaver {
 public:
-    // The data folder followed by "/SaveData2.xml"; empty while the device has
-    // no data folder (nothing is then read or written).
-    [[nodiscard]] static std::filesystem::path SavePath();
-
     // The entry of puzzle `mapIdx` from the board: its cells, its automatic check
     // and the two counts. False when nothing was written (no file, unreadable
     // file); the puzzle is marked saved only when it was.

@@ -54,9 +54,9 @@ protected:
     [[nodiscard]] SaveDataFile File() const { return SaveDataFile(folder / SaveDataFile::FILE_NAME); }
     [[nodiscard]] std::optional<Entry> Saved(int cells = 25) const { return File().GetSaveInfos(0, cells); }
 
-    // A new run: the engine, the settings with the stored options, the puzzle
-    // marked saved when the file indexes it, then the board's start step. The
-    // rules read the automatic check from the settings, as in the game.
+    // A new run: the engine, the settings with the stored options, then the
+    // start steps (MapMgr indexes the file, the board starts). The rules read
+    // the automatic check from the settings, as in the game.
     BoardFixture& Run(bool autoFill = false, bool forceSaved = false) {
         board.reset();
         board = std::make_unique<BoardFixture>();
@@ -64,8 +64,7 @@ protected:
         BoardServices::Current().useAutoCheck = nullptr;
         settings = engine::GameObject::Create("SettingMgr")->AddComponent<SettingMgr>();
         board->Prepare(kPicture);
-        const std::vector<int> saved = File().LoadSavedMap([](int mapIdx) { return mapIdx == 0 ? 25 : 0; });
-        board->map->SetIsSaved(forceSaved || (!saved.empty() && saved.front() == 0));
+        board->map->SetIsSaved(forceSaved);
         board->engine().Frame(kFrame);
         return *board;
     }
@@ -127,19 +126,20 @@ TEST_F(SavedBoards, PauseWritesTheBoardAndTheNextRunFindsItAgain) {
     EXPECT_FALSE(second.checker->isSave) << "a restored board is not written again until it changes";
 }
 
-TEST_F(SavedBoards, QuitWritesOnlyAfterAChange) {
+TEST_F(SavedBoards, PauseAndQuitWriteOnlyAfterAChange) {
     BoardFixture& first = Run();
     first.checker->CheckTouchCells(Dir::Right, {0, 2}, 2);
-    first.engine().Quit();
+    first.engine().Pause(true);
     ASSERT_TRUE(Saved());
     EXPECT_EQ(Saved()->saveInfos.substr(10, 5), "11000");
 
-    // With nothing changed since, a pause leaves the file alone (here: emptied).
+    // With nothing changed since, the next pause leaves the file alone (here: emptied).
     ASSERT_TRUE(SaveDataFile::CreateXml(File().path(), SaveDataFile::ROOT_NAME));
+    first.engine().Pause(false);
     first.engine().Pause(true);
     EXPECT_FALSE(Saved());
     first.checker->CheckTouchCells(Dir::Right, {2, 2}, 1);
-    first.engine().Pause(true);
+    first.engine().Quit();
     ASSERT_TRUE(Saved());
     EXPECT_EQ(Saved()->saveInfos.substr(10, 5), "11100");
 }
