@@ -1,5 +1,6 @@
 #include "screens/PlayPuzzleSwitcher.h"
 
+#include "board/MapChecker.h"
 #include "catalogue/MapMgr.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -13,6 +14,8 @@ bool PlayPuzzleSwitcher::OpenPuzzle(int number) {
     MapMgr* mgr = MapMgr::Instance();
     MapData* data = mgr != nullptr ? mgr->GetMapData(number) : nullptr;
     if (data == nullptr) return false;
+    // The board being left is saved first, as the list button leaves it.
+    if (MapChecker* board = engine::Object::FindObjectOfType<MapChecker>()) board->SaveMap();
     // The crosses are lent by the pool and must be back before the board goes.
     if (ObjPoolMgr* pools = ObjPoolMgr::Instance()) pools->ColletionAll();
     mgr->SetCurMapData(data);

@@ -1,8 +1,9 @@
 #pragma once
 // Until the title and stage screens exist: Page Down opens the next puzzle of
 // the catalogue and Page Up the previous one (wrapping round), leaving the
-// board as the list button does (its crosses go back to the pool; the next
-// board starts at its own scale), so the whole collection can be played.
+// board as the list button does (the board is saved, its crosses go back to
+// the pool, the next board starts at its own scale), so the whole collection
+// can be played.
 
 #include "engine/Component.h"
 

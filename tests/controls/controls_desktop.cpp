@@ -2,7 +2,6 @@
 // redo keys, wheel zoom; touches are left as they are.
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
 #include "tests/controls/PlayFixture.h"
 
 namespace game::testing {
@@ -55,25 +54,30 @@ TEST_F(DesktopTest, RightButtonStrokeCrossesAndTheChosenMarkComesBack) {
     EXPECT_EQ(play.Row(0), "....#");
 }
 
-TEST_F(DesktopTest, CtrlZAndCtrlYClickUndoAndRedoOnlyWhileUsable) {
-    auto* undo = engine::GameObject::Find("UndoButton")->GetComponent<engine::Button>();
-    auto* redo = engine::GameObject::Find("RedoButton")->GetComponent<engine::Button>();
-    int undos = 0;
-    int redos = 0;
-    undo->onClick.Subscribe([&] { ++undos; });
-    redo->onClick.Subscribe([&] { ++redos; });
+TEST_F(DesktopTest, CtrlZAndCtrlYUndoAndRedoWhileTheButtonsAreUsable) {
+    // With the automatic check on the history buttons are hidden: the keys do nothing.
+    play.Tap(play.Cell(1, 1));
     Input::PushKeyDown(KeyCode::Ctrl);
     play.KeyDown(KeyCode::Z);
     play.KeyUp(KeyCode::Z);
-    play.KeyDown(KeyCode::Y);
-    play.KeyUp(KeyCode::Y);
-    EXPECT_EQ(undos, 1);
-    EXPECT_EQ(redos, 1);
-    EXPECT_EQ(play.Marked(), 0);  // Ctrl+Z is not the O button
-    undo->SetInteractable(false);
+    EXPECT_EQ(play.Row(1), ".#...");
+    play.KeyUp(KeyCode::Ctrl);
+
+    play.autoCheck = false;
+    play.Open(Full(5));
+    play.Tap(play.Cell(2, 3));
+    ASSERT_EQ(play.Row(3), "..#..");
+    Input::PushKeyDown(KeyCode::Ctrl);
     play.KeyDown(KeyCode::Z);
     play.KeyUp(KeyCode::Z);
-    EXPECT_EQ(undos, 1);
+    EXPECT_EQ(play.Row(3), ".....");
+    EXPECT_EQ(play.Marked(), 0);  // Ctrl+Z is not the O button
+    play.KeyDown(KeyCode::Y);
+    play.KeyUp(KeyCode::Y);
+    EXPECT_EQ(play.Row(3), "..#..");
+    play.KeyDown(KeyCode::Y);  // nothing left to redo: the button is not usable
+    play.KeyUp(KeyCode::Y);
+    EXPECT_EQ(play.Row(3), "..#..");
     play.KeyUp(KeyCode::Ctrl);
 }
 

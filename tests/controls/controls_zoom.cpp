@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "catalogue/SettingChangeController.h"
 #include "tests/controls/PlayFixture.h"
 
 namespace game::testing {
@@ -110,6 +111,18 @@ TEST_F(ZoomTest, ResetStepsToTheMinimumAndEveryStepRaisesBothEvents) {
     EXPECT_FLOAT_EQ(scales[2], 1.0f);
     EXPECT_EQ(moves, 3);
     EXPECT_EQ(play.board->localPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(ZoomTest, SwitchingZoomOffInTheSettingsRunsTheReset) {
+    play.zoom->ZoomAt(play.Cell(5, 5), 500.0f);
+    auto* change = engine::Object::FindObjectOfType<SettingChangeController>();
+    ASSERT_NE(change, nullptr);
+    change->OnChangeZoom.Invoke(true);
+    play.Frame(15);
+    EXPECT_FLOAT_EQ(ZoomController::CurScale, 2.0f);
+    change->OnChangeZoom.Invoke(false);
+    play.Frame(15);
+    EXPECT_FLOAT_EQ(ZoomController::CurScale, 1.0f);
 }
 
 TEST_F(ZoomTest, OverlappingResetsAllEndAtTheMinimum) {
