@@ -31,6 +31,7 @@ bool AutoModeApplier::HasBoard() {
 void AutoModeApplier::ChangeUseAutoCheck() {
     if (!HasBoard()) return;
     MapRenderer* renderer = mapChecker->mapRenderer;
+    const bool wasLost = mapChecker->IsFail();
     const bool mapColor = BoardServices::Current().UseMapColor();
     const int n = mapChecker->MaxCellCount();
     for (int y = 0; y < n; ++y) {
@@ -48,7 +49,9 @@ void AutoModeApplier::ChangeUseAutoCheck() {
         }
     }
     renderer->TextureApply();
-    if (mapChecker->IsFail()) mapChecker->Lose();
+    // Only the loss this switch caused: a board already lost keeps the saved
+    // entry it set aside for the reward.
+    if (!wasLost && mapChecker->IsFail()) mapChecker->Lose();
 }
 
 void AutoModeApplier::ChangeUseMapColor() {

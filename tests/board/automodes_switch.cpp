@@ -77,6 +77,20 @@ TEST(AutoCheckSwitch, FillsOutsideTheSolutionBecomeWrongAndTheLastLifeLosesTheBo
     EXPECT_EQ(f.Pixel(0, 2), kColour);
 }
 
+TEST(AutoCheckSwitch, ABoardAlreadyLostIsNotLostAgain) {
+    SwitchBoard f(true);
+    f.checker->CheckTouchCells(Dir::Right, {0, 3}, 1);
+    f.checker->CheckTouchCells(Dir::Right, {1, 3}, 1);
+    ASSERT_TRUE(f.checker->IsFail());
+    f.sounds.clear();
+    // The settings pop-up opened over the fail pop-up: the check off and on again.
+    f.SwitchCheck(false);
+    f.SwitchCheck(true);
+    EXPECT_EQ(f.failPopUps, 1);
+    EXPECT_TRUE(f.sounds.empty()) << "no second loss";
+    EXPECT_FALSE(f.checker->isSave);
+}
+
 TEST(AutoCheckSwitch, PixelsShowColoursOnlyWithBothTheCheckAndTheColourView) {
     struct Case {
         bool mapColor;
