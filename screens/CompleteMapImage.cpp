@@ -82,10 +82,7 @@ void CompleteMapImage::FinalStep() {
     const MapMgr* maps = MapMgr::AppIsClosing() ? nullptr : MapMgr::Instance();
     if (settings != nullptr && maps != nullptr && reviewPopUp != nullptr && !settings->IsShowReviewPopUp()) {
         const int puzzles = static_cast<int>(maps->list_MapInfo.size());
-        const int completed = static_cast<int>(
-            std::count_if(maps->list_MapInfo.begin(), maps->list_MapInfo.end(),
-                          [](const MapData* data) { return data != nullptr && data->IsCompleted(); }));
-        if (ReviewDue(completed, puzzles)) {
+        if (ReviewDue(maps->CompleteCount(), puzzles)) {
             reviewPopUp->OpenPopUp();
             settings->SetShowReviewPopUp();
         }

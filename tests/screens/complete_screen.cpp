@@ -28,7 +28,7 @@ protected:
     // completion screen of puzzle 1, come to from a stage's list.
     void Open(int completed, int puzzles) {
         Start(puzzles);
-        for (int i = 0; i < completed; ++i) maps[static_cast<std::size_t>(i)]->SetIsCompleted(true);
+        for (int i = 0; i < completed; ++i) mapMgr->SaveLocalCompleteData(i);
         mapMgr->SetCurMapData(maps[1].get());
         RegisterPlainScene("PageItem2");
         engine::SceneManager::Register(PageCompleteScene::kName, &PageCompleteScene::Build);
