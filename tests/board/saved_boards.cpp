@@ -249,10 +249,12 @@ TEST_F(SavedBoards, ARevivalWritesTheBoardWithItsNewLives) {
     f.checker->CheckTouchCells(Dir::Right, {1, 3}, 1);
     f.checker->CheckTouchCells(Dir::Right, {3, 3}, 1);  // the last life
     ASSERT_TRUE(f.checker->IsFail());
+    EXPECT_FALSE(Saved()) << "the loss removes the entry at once";
+    EXPECT_FALSE(f.map->IsSaved());
+    f.hint->RemainedHintCount = 2;  // a change while lost
+    f.hint->OnUseHint(2);
     f.engine().Pause(true);
-    if (const std::optional<Entry> lost = Saved()) {
-        EXPECT_EQ(lost->saveInfos.substr(15, 5), "00000") << "a lost board is never written";
-    }
+    EXPECT_FALSE(Saved()) << "a lost board is never written";
 
     f.life->GetReward();
     f.engine().Frame(kFrame);
@@ -261,7 +263,7 @@ TEST_F(SavedBoards, ARevivalWritesTheBoardWithItsNewLives) {
     ASSERT_TRUE(revived);
     EXPECT_EQ(revived->saveInfos, "0000000000100000303000000");
     EXPECT_EQ(revived->lifeCount, f.life->rewardLife);
-    EXPECT_EQ(revived->hintCount, 3);
+    EXPECT_EQ(revived->hintCount, 2);
     EXPECT_TRUE(f.map->IsSaved());
 }
 
