@@ -322,6 +322,9 @@ void MapChecker::SaveMap() {
     // A finished board has lost its entry for good; a lost one is set aside for a reward.
     if (!isSave || n_ == 0 || mapData == nullptr || isFail_) return;
     if (logicController != nullptr && logicController->IsComplete()) return;
+    // A board outside the catalogue (the tutorial's) has no number of its own to save under.
+    const MapMgr* maps = MapMgr::AppIsClosing() ? nullptr : MapMgr::Instance();
+    if (maps == nullptr || maps->GetMapData(mapData->NUMBER) != mapData) return;
     if (SaveMap(mapData->NUMBER, hintCount, lifeCount)) isSave = false;
 }
 

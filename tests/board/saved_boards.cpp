@@ -169,6 +169,21 @@ TEST_F(SavedBoards, NothingIsWrittenWithoutTheFileOrForAFinishedBoard) {
     EXPECT_FALSE(second.map->IsSaved());
 }
 
+TEST_F(SavedBoards, ABoardOutsideTheCatalogueIsNeverSaved) {
+    ASSERT_TRUE(File().SaveMap({0, true, 3, 2, std::string(25, '0')}));
+    board = std::make_unique<BoardFixture>();
+    board->Prepare(kPicture);
+    // The tutorial's kind of board: not registered, so its number (0) is not its own.
+    MapData howTo("howto", DataRect{0, 0, 5}, board->atlas, true);
+    board->mapMgr->SetCurMapData(&howTo);
+    board->engine().Frame(kFrame);
+    board->checker->CheckTouchCells(Dir::Right, {0, 2}, 2);
+    board->engine().Pause(true);
+    board->engine().Quit();
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(Saved()->saveInfos, std::string(25, '0')) << "puzzle 0's board is left alone";
+}
+
 TEST_F(SavedBoards, ABoardSavedWithTheCheckOffResumesWithItOff) {
     engine::KeyValueStore::Main().SetInt(SettingKeys::UseAutoCheck, 0);
     BoardFixture& first = Run();
