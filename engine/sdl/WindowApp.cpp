@@ -1,5 +1,7 @@
 #include "engine/sdl/WindowApp.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -191,6 +193,15 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "nonogram: no window: " << SDL_GetError() << "\n";
+        return kNoWindow;
+    }
+    // Without a display SDL falls back to an invisible off-screen window, and the
+    // game would run unseen forever. Only a driver asked for by name may be one.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        std::cerr << "nonogram: no display to open a window on (start a desktop session, or run with --headless)\n";
+        SDL_Quit();
         return kNoWindow;
     }
     Options options = given;
