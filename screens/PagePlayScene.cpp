@@ -132,9 +132,12 @@ Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignmen
     return text;
 }
 
+// Only buttons that the rules switch off have an inactive picture.
+enum class Inactive { Never, Shown };
+
 // An icon button: its picture, a pressed look, and a label for a missing picture.
 engine::Button* IconButton(const char* name, Transform* parent, Vector2 position, float size, const std::string& art,
-                           const char* fallbackLabel) {
+                           const char* fallbackLabel, Inactive inactive = Inactive::Shown) {
     GameObject* go = Element(name, parent, position, {size, size});
     auto normal = UISprite(art + "_normal");
     AddImage(go, normal, kRose, true);
@@ -142,7 +145,7 @@ engine::Button* IconButton(const char* name, Transform* parent, Vector2 position
     if (auto pressed = UISprite(art + "_pressed")) {
         button->transition = engine::Button::Transition::SpriteSwap;
         button->pressedSprite = pressed;
-        button->disabledSprite = UISprite(art + "_inactive");
+        if (inactive == Inactive::Shown) button->disabledSprite = UISprite(art + "_inactive");
     }
     if (!normal) {
         GameObject* label = Element("Label", go->transform(), {}, {size, size});
@@ -424,7 +427,7 @@ void PagePlayScene::Build() {
     });
 
     // Header: back, undo, redo, lives; the hint button in the corner left of the column clues.
-    IconButton("BackButton", ui, {-236.0f, 462.0f}, 80.0f, "btn_back", "<");
+    IconButton("BackButton", ui, {-236.0f, 462.0f}, 80.0f, "btn_back", "<", Inactive::Never);
     engine::Button* undoButton = IconButton("UndoButton", ui, {-140.0f, 462.0f}, 72.0f, "btn_undo", "Undo");
     engine::Button* redoButton = IconButton("RedoButton", ui, {-62.0f, 462.0f}, 72.0f, "btn_redo", "Redo");
     GameObject* lives = Element("Lives", ui, {84.0f, 462.0f}, {200.0f, 40.0f});
