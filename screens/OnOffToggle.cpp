@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "catalogue/PictureLoader.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -10,21 +9,10 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "screens/UiSprite.h"
 #include "services/SoundMgr.h"
 
 namespace game {
-namespace {
-
-std::shared_ptr<engine::Sprite> UISprite(const char* name) {
-    std::shared_ptr<engine::Texture2D> texture = PictureLoader::Load(std::string("Textures/UI/") + name);
-    if (!texture) return nullptr;
-    auto sprite = engine::Sprite::Create(
-        texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
-    sprite->name = name;
-    return sprite;
-}
-
-}  // namespace
 
 OnOffToggle* OnOffToggle::Create(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
     constexpr float kKnobX = 30.0f;
@@ -34,15 +22,15 @@ OnOffToggle* OnOffToggle::Create(const std::string& name, engine::Transform* par
     engine::GameObject* knob = engine::GameObject::CreateUI("Knob", go->transform());
     knob->rectTransform()->Place({0.5f, 0.5f}, {-kKnobX, 0.0f}, {44.0f, 44.0f});
     auto* knobImage = knob->AddComponent<engine::Image>();
-    knobImage->sprite = UISprite("switch_knob");
+    knobImage->sprite = UiSprite::Load("switch_knob");
     knobImage->raycastTarget = false;
     OnOffToggle* toggle = go->AddComponentWith<OnOffToggle>([&](OnOffToggle& t) {
         t.onXPos = kKnobX;
         t.offXPos = -kKnobX;
         t._target = knob->transform();
         t._track = track;
-        t.trackOnSprite = UISprite("switch_track_on");
-        t.trackOffSprite = UISprite("switch_track_off");
+        t.trackOnSprite = UiSprite::Load("switch_track_on");
+        t.trackOffSprite = UiSprite::Load("switch_track_off");
     });
     toggle->ShowState();
     auto* button = go->AddComponent<engine::Button>();

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/PictureLoader.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -17,6 +16,7 @@
 #include "screens/CompleteTexts.h"
 #include "screens/PopUp.h"
 #include "screens/ReviewTextSetter.h"
+#include "screens/UiSprite.h"
 
 namespace game {
 namespace {
@@ -49,15 +49,6 @@ constexpr Vector2 kWideButton{280.0f, 88.0f};
 constexpr Vector2 kReviewPanel{500.0f, 360.0f};
 constexpr Vector2 kAnswerButton{210.0f, 80.0f};
 
-std::shared_ptr<Sprite> UISprite(const char* name) {
-    std::shared_ptr<engine::Texture2D> texture = PictureLoader::Load(std::string("Textures/UI/") + name);
-    if (!texture) return nullptr;
-    auto sprite = Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
-                                                       static_cast<float>(texture->height())));
-    sprite->name = name;
-    return sprite;
-}
-
 GameObject* Element(const char* name, engine::Transform* parent, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);
     go->rectTransform()->Place({0.5f, 0.5f}, position, size);
@@ -66,7 +57,7 @@ GameObject* Element(const char* name, engine::Transform* parent, Vector2 positio
 
 Image* AddImage(GameObject* go, const char* spriteName, Color fallback, bool raycast) {
     Image* image = go->AddComponent<Image>();
-    image->sprite = spriteName != nullptr ? UISprite(spriteName) : nullptr;
+    image->sprite = spriteName != nullptr ? UiSprite::Load(spriteName) : nullptr;
     image->color = image->sprite ? Color::white() : fallback;
     image->raycastTarget = raycast;
     return image;
@@ -87,7 +78,7 @@ engine::Button* AddLabelledButton(GameObject* go, const char* normal, const char
                                   Color labelColor, Text** label) {
     AddImage(go, normal, fallback, true);
     auto* button = go->AddComponent<engine::Button>();
-    if (auto pressedSprite = UISprite(pressed)) {
+    if (auto pressedSprite = UiSprite::Load(pressed)) {
         button->transition = engine::Button::Transition::SpriteSwap;
         button->pressedSprite = pressedSprite;
     }

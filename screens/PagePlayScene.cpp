@@ -17,7 +17,6 @@
 #include "board/MapChecker.h"
 #include "board/MapRenderer.h"
 #include "board/UndoController.h"
-#include "catalogue/PictureLoader.h"
 #include "catalogue/SettingChangeController.h"
 #include "catalogue/SettingMgr.h"
 #include "controls/BoardLineClip.h"
@@ -50,6 +49,7 @@
 #include "screens/PlayPuzzleSwitcher.h"
 #include "screens/PlayTexts.h"
 #include "screens/PopUp.h"
+#include "screens/UiSprite.h"
 #include "services/PoolableObject.h"
 
 namespace game {
@@ -94,15 +94,6 @@ constexpr Vector2 kOOne{-210.0f, -310.0f};
 constexpr Vector2 kXOne{-210.0f, -430.0f};
 constexpr float kLayoutSeconds = 0.3f;
 
-std::shared_ptr<Sprite> UISprite(const std::string& name) {
-    std::shared_ptr<engine::Texture2D> texture = PictureLoader::Load("Textures/UI/" + name);
-    if (!texture) return nullptr;
-    auto sprite = Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
-                                                       static_cast<float>(texture->height())));
-    sprite->name = name;
-    return sprite;
-}
-
 GameObject* Element(const char* name, Transform* parent, Vector2 position, Vector2 size,
                     Vector2 pivot = {0.5f, 0.5f}) {
     GameObject* go = GameObject::CreateUI(name, parent);
@@ -139,13 +130,13 @@ enum class Inactive { Never, Shown };
 engine::Button* IconButton(const char* name, Transform* parent, Vector2 position, float size, const std::string& art,
                            const char* fallbackLabel, Inactive inactive = Inactive::Shown) {
     GameObject* go = Element(name, parent, position, {size, size});
-    auto normal = UISprite(art + "_normal");
+    auto normal = UiSprite::Load(art + "_normal");
     AddImage(go, normal, kRose, true);
     auto* button = go->AddComponent<engine::Button>();
-    if (auto pressed = UISprite(art + "_pressed")) {
+    if (auto pressed = UiSprite::Load(art + "_pressed")) {
         button->transition = engine::Button::Transition::SpriteSwap;
         button->pressedSprite = pressed;
-        if (inactive == Inactive::Shown) button->disabledSprite = UISprite(art + "_inactive");
+        if (inactive == Inactive::Shown) button->disabledSprite = UiSprite::Load(art + "_inactive");
     }
     if (!normal) {
         GameObject* label = Element("Label", go->transform(), {}, {size, size});
@@ -156,12 +147,12 @@ engine::Button* IconButton(const char* name, Transform* parent, Vector2 position
 
 engine::Button* TextButton(const char* name, Transform* parent, Vector2 position, const std::string& label) {
     GameObject* go = Element(name, parent, position, {200.0f, 76.0f});
-    AddImage(go, UISprite("btn_wide_normal"), kRose, true);
+    AddImage(go, UiSprite::Load("btn_wide_normal"), kRose, true);
     auto* button = go->AddComponent<engine::Button>();
-    if (auto pressed = UISprite("btn_wide_pressed")) {
+    if (auto pressed = UiSprite::Load("btn_wide_pressed")) {
         button->transition = engine::Button::Transition::SpriteSwap;
         button->pressedSprite = pressed;
-        button->disabledSprite = UISprite("btn_wide_inactive");
+        button->disabledSprite = UiSprite::Load("btn_wide_inactive");
     }
     GameObject* text = Element("Label", go->transform(), {0.0f, 2.0f}, {190.0f, 70.0f});
     AddText(text, 26, Color::white(), engine::TextAnchor::MiddleCenter)->SetText(label);
@@ -182,7 +173,7 @@ PopUpParts SmallPopUp(const char* name, Transform* parent, PlayTexts::Id title, 
     window->rectTransform()->Stretch();
     AddImage(window, nullptr, kDim, true);
     GameObject* panel = Element("Panel", window->transform(), {}, {500.0f, 360.0f});
-    auto panelSprite = UISprite("popup_panel_small");
+    auto panelSprite = UiSprite::Load("popup_panel_small");
     AddImage(panel, panelSprite, kFoam, true);
     GameObject* header = Element("Header", panel->transform(), {0.0f, 136.0f}, {500.0f, 88.0f});
     if (!panelSprite) AddImage(header, nullptr, kRose, false);
@@ -221,7 +212,7 @@ const engine::Template& GroupTemplate(bool isRow) {
         GameObject* go = GameObject::CreateUI(name, parent);
         const Vector2 pivot = isRow ? Vector2{1.0f, 1.0f} : Vector2{0.0f, 0.0f};
         go->rectTransform()->Place({0.5f, 0.5f}, {}, {96.0f, 96.0f}, pivot);
-        Image* backing = AddImage(go, UISprite("clue_backing"), LogicHintGroup::BASIC_COLOR, false);
+        Image* backing = AddImage(go, UiSprite::Load("clue_backing"), LogicHintGroup::BASIC_COLOR, false);
         backing->color = LogicHintGroup::BASIC_COLOR;
         go->AddComponentWith<LogicHintGroup>([](LogicHintGroup& g) { g.pf_logicHint = &HintTemplate(); });
         go->AddComponentWith<LogicHintGroupLayout>([isRow](LogicHintGroupLayout& l) {
@@ -246,7 +237,7 @@ const engine::Template& LifeTemplate() {
         const int index = parent != nullptr ? static_cast<int>(parent->childCount()) : 0;
         GameObject* go = GameObject::CreateUI("pf_life", parent);
         go->rectTransform()->Place({0.0f, 0.5f}, {18.0f + 38.0f * static_cast<float>(index), 0.0f}, {36.0f, 33.0f});
-        AddImage(go, UISprite("life_heart"), kHeart, false);
+        AddImage(go, UiSprite::Load("life_heart"), kHeart, false);
         return go;
     });
 }
@@ -268,11 +259,11 @@ const engine::Template& LineTemplate() {
 GameObject* PadButton(const char* name, Transform* parent, Vector2 position, float size, const std::string& art,
                       SpriteSwap** swap) {
     GameObject* go = Element(name, parent, position, {size, size});
-    auto off = UISprite(art + "_off");
+    auto off = UiSprite::Load(art + "_off");
     Image* image = AddImage(go, off, kRose, true);
     *swap = go->AddComponentWith<SpriteSwap>([&](SpriteSwap& s) {
         s.inactiveSprite = off;
-        s.activeSprite = UISprite(art + "_on");
+        s.activeSprite = UiSprite::Load(art + "_on");
         s.image = image;
     });
     if (!off) {
@@ -295,7 +286,7 @@ const engine::Template* PagePlayScene::CrossTemplate() {
         // board's cell across (the board scales it to its own cells).
         GameObject* go = GameObject::CreateUI("pf_cross", parent);
         go->rectTransform()->Place({0.5f, 0.5f}, {}, {88.0f, 88.0f});
-        AddImage(go, UISprite("cell_cross"), kCross, false);
+        AddImage(go, UiSprite::Load("cell_cross"), kCross, false);
         go->AddComponent<PoolableObject>();
         return go;
     });
@@ -323,7 +314,7 @@ void PagePlayScene::Build() {
 
     GameObject* background = GameObject::CreateUI("Background", ui);
     background->rectTransform()->Place({0.5f, 0.5f}, {}, {576.0f, 1024.0f});
-    AddImage(background, UISprite("bg_play"), kCream, false);
+    AddImage(background, UiSprite::Load("bg_play"), kCream, false);
 
     // The board's visible window (touch area and clip), the board inside it.
     GameObject* window = Element("BoardWindow", ui, kBoardCentre, {kMapSize, kMapSize});
@@ -435,7 +426,7 @@ void PagePlayScene::Build() {
     engine::Button* hintButton =
         IconButton("HintButton", ui, {-242.0f, corner.y + 62.0f}, 80.0f, "btn_hint", "Hint");
     GameObject* badge = Element("HintBadge", hintButton->transform(), {30.0f, 30.0f}, {36.0f, 36.0f});
-    AddImage(badge, UISprite("hint_badge"), kCaramel, false);
+    AddImage(badge, UiSprite::Load("hint_badge"), kCaramel, false);
     Text* hintText = AddText(Element("HintCount", badge->transform(), {}, {36.0f, 36.0f}), 22, Color::white(),
                              engine::TextAnchor::MiddleCenter);
     auto* hints = hintButton->gameObject()->AddComponentWith<HintButtonController>([&](HintButtonController& h) {
@@ -448,7 +439,7 @@ void PagePlayScene::Build() {
     GameObject* padRoot = Element("Pad", ui, {0.0f, 0.0f}, {576.0f, 1024.0f});
     padRoot->rectTransform()->Stretch();
     GameObject* padBase = Element("PadBase", padRoot->transform(), kPadCentreTwo, {272.0f, 272.0f});
-    AddImage(padBase, UISprite("pad_base"), kLatte, false);
+    AddImage(padBase, UiSprite::Load("pad_base"), kLatte, false);
     SpriteSwap* swaps[4] = {};
     GameObject* left = PadButton("PadLeft", padRoot->transform(), kPadCentreTwo + Vector2{-kPadStep, 0}, 88.0f,
                                  "pad_left", &swaps[0]);

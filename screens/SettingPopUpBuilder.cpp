@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/PictureLoader.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -17,6 +16,7 @@
 #include "screens/OnOffToggle.h"
 #include "screens/PopUp.h"
 #include "screens/SettingPopUp.h"
+#include "screens/UiSprite.h"
 
 namespace game {
 namespace {
@@ -47,17 +47,6 @@ constexpr float kToggleX = 158.0f;
 constexpr float kCloseY = -302.0f;    // the close button sits on the panel's lower edge
 constexpr Vector2 kButtonSize{88.0f, 88.0f};
 
-// A picture of the interface art as a sprite, or null when it is missing (or no
-// picture loader is set, as in rules tests).
-std::shared_ptr<Sprite> UISprite(const char* name) {
-    std::shared_ptr<engine::Texture2D> texture = PictureLoader::Load(std::string("Textures/UI/") + name);
-    if (!texture) return nullptr;
-    auto sprite = Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
-                                                       static_cast<float>(texture->height())));
-    sprite->name = name;
-    return sprite;
-}
-
 GameObject* Element(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);
     go->rectTransform()->Place(anchor, position, size);
@@ -84,7 +73,7 @@ Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignmen
 
 engine::Button* AddButton(GameObject* go, const char* pressedSprite) {
     auto* button = go->AddComponent<engine::Button>();
-    if (auto pressed = UISprite(pressedSprite)) {
+    if (auto pressed = UiSprite::Load(pressedSprite)) {
         button->transition = engine::Button::Transition::SpriteSwap;
         button->pressedSprite = pressed;
     }
@@ -121,7 +110,7 @@ SettingMgr* SettingPopUpBuilder::Build() {
 
     // The shared settings button, top right. Its label stands in for a missing picture.
     GameObject* settingButton = Element("SettingButton", ui, {1.0f, 1.0f}, {-50.0f, -50.0f}, {72.0f, 72.0f});
-    auto settingSprite = UISprite("btn_settings_normal");
+    auto settingSprite = UiSprite::Load("btn_settings_normal");
     AddImage(settingButton, settingSprite, kRose, true);
     auto* settingButtonComponent = AddButton(settingButton, "btn_settings_pressed");
     Text* buttonText = nullptr;
@@ -139,7 +128,7 @@ SettingMgr* SettingPopUpBuilder::Build() {
     AddImage(window, nullptr, kDim, true);
 
     GameObject* panel = Element("Panel", window->transform(), {0.5f, 0.5f}, {}, kPanelSize);
-    auto panelSprite = UISprite("popup_panel");
+    auto panelSprite = UiSprite::Load("popup_panel");
     AddImage(panel, panelSprite, kPanel, true);
     // The panel's picture has its rose header band; a flat panel gets one.
     GameObject* header = Element("Header", panel->transform(), {0.5f, 0.5f}, {0.0f, kTitleY}, {kPanelSize.x, 96.0f});
@@ -165,7 +154,7 @@ SettingMgr* SettingPopUpBuilder::Build() {
     }
 
     GameObject* close = Element("CloseButton", window->transform(), {0.5f, 0.5f}, {0.0f, kCloseY}, kButtonSize);
-    auto closeSprite = UISprite("btn_close_normal");
+    auto closeSprite = UiSprite::Load("btn_close_normal");
     AddImage(close, closeSprite, kAccent, true);
     auto* closeButton = AddButton(close, "btn_close_pressed");
     if (!closeSprite) {
