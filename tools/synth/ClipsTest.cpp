@@ -94,12 +94,12 @@ Decoded Decode(const fs::path& path) {
 }
 
 // Each clip is decoded once for all the checks below.
-const Decoded& Clip(const ClipSpec& spec) {
+const Decoded& Clip(const ClipSpec& clip) {
     static std::map<std::string, Decoded> cache;
-    const std::string key = spec.folder + "/" + spec.name;
+    const std::string key = clip.folder + "/" + clip.name;
     auto it = cache.find(key);
     if (it == cache.end()) {
-        it = cache.emplace(key, Decode(kSounds / spec.folder / (spec.name + ".ogg"))).first;
+        it = cache.emplace(key, Decode(kSounds / clip.folder / (clip.name + ".ogg"))).first;
     }
     return it->second;
 }
@@ -145,14 +145,14 @@ float Peak(const Decoded& d) {
 class ClipTest : public ::testing::TestWithParam<ClipSpec> {};
 
 TEST_P(ClipTest, DecodesAtRateLengthAndLevel) {
-    const ClipSpec& spec = GetParam();
-    const fs::path path = kSounds / spec.folder / (spec.name + ".ogg");
+    const ClipSpec& clip = GetParam();
+    const fs::path path = kSounds / clip.folder / (clip.name + ".ogg");
     ASSERT_TRUE(fs::exists(path)) << path;
-    const Decoded& d = Clip(spec);
+    const Decoded& d = Clip(clip);
     ASSERT_TRUE(d.ok) << "does not decode: " << path;
     EXPECT_EQ(d.rate, 44100);
-    EXPECT_GE(d.Seconds(), spec.minSeconds);
-    EXPECT_LE(d.Seconds(), spec.maxSeconds);
+    EXPECT_GE(d.Seconds(), clip.minSeconds);
+    EXPECT_LE(d.Seconds(), clip.maxSeconds);
     EXPECT_GT(Db(Rms(d.mono)), -40.0) << "practically silent";
     EXPECT_LT(Peak(d), 0.999f) << "clipped";
 }
@@ -188,12 +188,12 @@ TEST(Clips, FoldersHoldExactlyTheGamesClips) {
 TEST(Clips, MusicLoopsJoinWithoutAClick) {
     // The step from the last sample back to the first must look like any other step of
     // the music, not like a jump.
-    for (const auto& spec : kClips) {
-        if (spec.folder != "Bgm") {
+    for (const auto& clip : kClips) {
+        if (clip.folder != "Bgm") {
             continue;
         }
-        const Decoded& d = Clip(spec);
-        ASSERT_TRUE(d.ok) << spec.name;
+        const Decoded& d = Clip(clip);
+        ASSERT_TRUE(d.ok) << clip.name;
         for (const auto& ch : d.samples) {
             std::vector<float> steps(ch.size() - 1);
             for (size_t i = 1; i < ch.size(); ++i) {
@@ -202,29 +202,29 @@ TEST(Clips, MusicLoopsJoinWithoutAClick) {
             const size_t q = steps.size() * 999 / 1000;
             std::nth_element(steps.begin(), steps.begin() + static_cast<long>(q), steps.end());
             const float typicalLargeStep = steps[q];
-            EXPECT_LE(std::fabs(ch.front() - ch.back()), typicalLargeStep) << spec.name;
+            EXPECT_LE(std::fabs(ch.front() - ch.back()), typicalLargeStep) << clip.name;
             // and the music does not fade out into the loop point
             const size_t tenth = static_cast<size_t>(d.rate / 10);
             const std::vector<float> head(ch.begin(), ch.begin() + static_cast<long>(tenth));
             const std::vector<float> tail(ch.end() - static_cast<long>(tenth), ch.end());
-            EXPECT_GT(Db(Rms(head)), -40.0) << spec.name;
-            EXPECT_GT(Db(Rms(tail)), -40.0) << spec.name;
+            EXPECT_GT(Db(Rms(head)), -40.0) << clip.name;
+            EXPECT_GT(Db(Rms(tail)), -40.0) << clip.name;
         }
     }
 }
 
 TEST(Clips, EffectsShareOneLoudnessAndStartAndEndQuietly) {
     std::vector<std::pair<std::string, double>> levels;
-    for (const auto& spec : kClips) {
-        if (spec.folder != "Efx") {
+    for (const auto& clip : kClips) {
+        if (clip.folder != "Efx") {
             continue;
         }
-        const Decoded& d = Clip(spec);
-        ASSERT_TRUE(d.ok) << spec.name;
-        levels.emplace_back(spec.name, Db(LoudestWindowRms(d.mono, d.rate)));
+        const Decoded& d = Clip(clip);
+        ASSERT_TRUE(d.ok) << clip.name;
+        levels.emplace_back(clip.name, Db(LoudestWindowRms(d.mono, d.rate)));
         // no click when a channel starts or stops the effect
-        EXPECT_LT(std::fabs(d.mono.front()), 0.02f) << spec.name;
-        EXPECT_LT(std::fabs(d.mono.back()), 0.02f) << spec.name;
+        EXPECT_LT(std::fabs(d.mono.front()), 0.02f) << clip.name;
+        EXPECT_LT(std::fabs(d.mono.back()), 0.02f) << clip.name;
     }
     ASSERT_FALSE(levels.empty());
     std::vector<double> sorted;

@@ -44,11 +44,11 @@ def reverb_ir(seconds, decay, seed):
     channels = []
     for _ in range(2):
         noise = rng.standard_normal(n) * np.exp(-t / decay)
-        spec = np.fft.rfft(noise)
+        spectrum = np.fft.rfft(noise)
         freqs = np.fft.rfftfreq(n, 1.0 / RATE)
-        spec /= np.sqrt(1.0 + (freqs / 3500.0) ** 2)        # darker tail
-        spec[freqs < 120.0] *= 0.3                          # keep the bass dry
-        ir = np.fft.irfft(spec, n)
+        spectrum /= np.sqrt(1.0 + (freqs / 3500.0) ** 2)        # darker tail
+        spectrum[freqs < 120.0] *= 0.3                          # keep the bass dry
+        ir = np.fft.irfft(spectrum, n)
         ir[: int(0.012 * RATE)] = 0.0                       # pre-delay
         channels.append(ir / np.sqrt(np.sum(ir ** 2)))
     return channels
@@ -112,11 +112,11 @@ def tail_fade(buf, fade=0.05):
 
 def band_noise(n, low, high, seed):
     rng = np.random.default_rng(seed)
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1.0 / RATE)
-    spec *= np.exp(-0.5 * ((np.log(np.maximum(f, 1.0)) - np.log(np.sqrt(low * high)))
+    spectrum *= np.exp(-0.5 * ((np.log(np.maximum(f, 1.0)) - np.log(np.sqrt(low * high)))
                            / (0.5 * np.log(high / low))) ** 2)
-    x = np.fft.irfft(spec, n)
+    x = np.fft.irfft(spectrum, n)
     return x / np.max(np.abs(x))
 
 
