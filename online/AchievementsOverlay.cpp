@@ -15,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "online/AchievementIds.h"
+#include "services/CafePalette.h"
 
 namespace game {
 
@@ -24,11 +25,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kDim = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.6f);
-constexpr Color kPanel = Color::FromBytes(0xFB, 0xF1, 0xE6);
-constexpr Color kRose = Color::FromBytes(211, 149, 139);
-constexpr Color kAccent = Color::FromBytes(182, 101, 90);
-constexpr Color kCocoa = Color::FromBytes(0x6B, 0x44, 0x38);
+constexpr Color kVeil = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.6f);
+using namespace cafe;  // the shared palette
 constexpr Color kLocked = Color::FromBytes(0xC9, 0xBB, 0xB0);
 
 constexpr float kRowHeight = 38.0f;
@@ -84,10 +82,10 @@ AchievementsOverlay* AchievementsOverlay::Show(const std::set<std::string>& unlo
     // The dim backing takes every touch, so nothing behind it reacts.
     GameObject* backing = GameObject::CreateUI("Backing", ui);
     backing->rectTransform()->Stretch();
-    Fill(backing, kDim, true);
+    Fill(backing, kVeil, true);
 
     GameObject* panel = Element("Panel", ui, {0.0f, 0.0f}, {520.0f, 880.0f});
-    Fill(panel, kPanel, true);
+    Fill(panel, kCream, true);
     engine::Transform* body = panel->transform();
     GameObject* header = Element("Header", body, {0.0f, 396.0f}, {520.0f, 88.0f});
     Fill(header, kRose, false);
@@ -104,17 +102,17 @@ AchievementsOverlay* AchievementsOverlay::Show(const std::set<std::string>& unlo
         const std::string name = "Achievement" + std::to_string(i);
         GameObject* row = Element(name.c_str(), body, {0.0f, kFirstRowY - kRowHeight * static_cast<float>(i)},
                                   {480.0f, kRowHeight - 4.0f});
-        Fill(row, isUnlocked ? kPanel : kLocked, false);
+        Fill(row, isUnlocked ? kCream : kLocked, false);
         Label(Element("Name", row->transform(), {-60.0f, 0.0f}, {340.0f, kRowHeight - 4.0f}),
-              AchievementIds::Title(achievement, SettingMgr::LANGUAGE()), 20, isUnlocked ? kCocoa : kAccent,
+              AchievementIds::Title(achievement, SettingMgr::LANGUAGE()), 20, isUnlocked ? kCocoa : kBerry,
               engine::TextAnchor::MiddleLeft);
         Label(Element("State", row->transform(), {180.0f, 0.0f}, {110.0f, kRowHeight - 4.0f}),
-              isUnlocked ? unlockedText : lockedText, 18, isUnlocked ? kAccent : kCocoa,
+              isUnlocked ? unlockedText : lockedText, 18, isUnlocked ? kBerry : kCocoa,
               engine::TextAnchor::MiddleRight);
     }
 
     GameObject* close = Element("CloseButton", body, {0.0f, -400.0f}, {200.0f, 60.0f});
-    Fill(close, kAccent, true);
+    Fill(close, kBerry, true);
     Label(Element("Label", close->transform(), {}, {200.0f, 60.0f}), Pick("닫기", "Close", "閉じる"), 24,
           Color::white(), engine::TextAnchor::MiddleCenter);
 

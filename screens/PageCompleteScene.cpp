@@ -17,6 +17,7 @@
 #include "screens/PopUp.h"
 #include "screens/ReviewTextSetter.h"
 #include "screens/UiSprite.h"
+#include "services/CafePalette.h"
 
 namespace game {
 namespace {
@@ -28,13 +29,7 @@ using engine::Sprite;
 using engine::Text;
 using engine::Vector2;
 
-constexpr Color kCream = Color::FromBytes(0xFB, 0xF1, 0xE6);
-constexpr Color kFoam = Color::FromBytes(0xFF, 0xFA, 0xF4);
-constexpr Color kRose = Color::FromBytes(0xD3, 0x95, 0x8B);
-constexpr Color kBerry = Color::FromBytes(0xB6, 0x65, 0x5A);
-constexpr Color kCaramel = Color::FromBytes(0xE6, 0xB3, 0x6A);
-constexpr Color kCocoa = Color::FromBytes(0x6B, 0x44, 0x38);
-constexpr Color kDim = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.45f);
+using namespace cafe;  // the shared palette
 
 // The frame (520 x 600) has a 400 x 400 picture window 60 units in from its
 // top-left corner and a name plate 490 to 554 units down from its top.

@@ -51,6 +51,7 @@
 #include "screens/PopUp.h"
 #include "screens/UiSprite.h"
 #include "services/PoolableObject.h"
+#include "services/CafePalette.h"
 
 namespace game {
 namespace {
@@ -65,18 +66,11 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kCream = Color::FromBytes(0xFB, 0xF1, 0xE6);
-constexpr Color kLatte = Color::FromBytes(0xF2, 0xDC, 0xC8);
-constexpr Color kFoam = Color::FromBytes(0xFF, 0xFA, 0xF4);
-constexpr Color kRose = Color::FromBytes(0xD3, 0x95, 0x8B);
-constexpr Color kBerry = Color::FromBytes(182, 101, 90);
-constexpr Color kCocoa = Color::FromBytes(0x6B, 0x44, 0x38);
-constexpr Color kCaramel = Color::FromBytes(0xE6, 0xB3, 0x6A);
+using namespace cafe;  // the shared palette
 constexpr Color kHeart = Color::FromBytes(0xE0, 0x67, 0x5C);
 constexpr Color kCross = Color::FromBytes(0x8C, 0x82, 0x7C);
 constexpr Color kGrid = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.35f);
 constexpr Color kStrokeHighlight = Color(182 / 255.0f, 101 / 255.0f, 90 / 255.0f, 0.35f);
-constexpr Color kDim = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.45f);
 
 constexpr float kMapSize = 480.0f;
 constexpr float kHalf = kMapSize * 0.5f;

@@ -17,6 +17,7 @@
 #include "screens/PopUp.h"
 #include "screens/SettingPopUp.h"
 #include "screens/UiSprite.h"
+#include "services/CafePalette.h"
 
 namespace game {
 namespace {
@@ -30,12 +31,7 @@ using engine::Text;
 using engine::Vector2;
 
 // The cafe palette (flat stand-ins when a picture is missing).
-constexpr Color kPanel = Color::FromBytes(0xFB, 0xF1, 0xE6);
-constexpr Color kRose = Color::FromBytes(0xD3, 0x95, 0x8B);
-constexpr Color kAccent = Color::FromBytes(182, 101, 90);
-constexpr Color kLatte = Color::FromBytes(0xF2, 0xDC, 0xC8);
-constexpr Color kCocoa = Color::FromBytes(0x6B, 0x44, 0x38);
-constexpr Color kDim = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.45f);
+using namespace cafe;  // the shared palette
 
 // Layout in canvas units (the 576 x 1024 design space), relative to the panel's centre.
 constexpr Vector2 kPanelSize{500.0f, 640.0f};
@@ -129,7 +125,7 @@ SettingMgr* SettingPopUpBuilder::Build() {
 
     GameObject* panel = Element("Panel", window->transform(), {0.5f, 0.5f}, {}, kPanelSize);
     auto panelSprite = UiSprite::Load("popup_panel");
-    AddImage(panel, panelSprite, kPanel, true);
+    AddImage(panel, panelSprite, kCream, true);
     // The panel's picture has its rose header band; a flat panel gets one.
     GameObject* header = Element("Header", panel->transform(), {0.5f, 0.5f}, {0.0f, kTitleY}, {kPanelSize.x, 96.0f});
     if (!panelSprite) AddImage(header, nullptr, kRose, false);
@@ -155,7 +151,7 @@ SettingMgr* SettingPopUpBuilder::Build() {
 
     GameObject* close = Element("CloseButton", window->transform(), {0.5f, 0.5f}, {0.0f, kCloseY}, kButtonSize);
     auto closeSprite = UiSprite::Load("btn_close_normal");
-    AddImage(close, closeSprite, kAccent, true);
+    AddImage(close, closeSprite, kBerry, true);
     auto* closeButton = AddButton(close, "btn_close_pressed");
     if (!closeSprite) {
         GameObject* cross = Element("Label", close->transform(), {0.5f, 0.5f}, {}, kButtonSize);
