@@ -155,6 +155,10 @@ void SettingMgr::ButtonSetActive(bool value) {
 
 void SettingMgr::OpenPopUp() {
     if (popUp == nullptr) return;
+    // The settings button stays on top of a screen's own pop-ups; opening the
+    // settings over one (the fail pop-up) could switch the check off under a lost
+    // board and hide the lives its reward needs. The open pop-up goes first.
+    if (!popUp->IsOpen() && PopUp::IsOpenPopUp()) return;
     if (!popUp->IsOpen()) {
         if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
     }

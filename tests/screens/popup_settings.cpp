@@ -83,6 +83,19 @@ TEST_F(SettingPopUpTest, TheSettingsButtonOpensThePopUpAndItsCloseButtonClosesIt
     EXPECT_EQ(engine::StateDump::Section("popups"), engine::Json::MakeArray());
 }
 
+TEST_F(SettingPopUpTest, TheSettingsDoNotOpenOverAnotherOpenPopUp) {
+    auto* fail = GameObject::CreateUI("FailPopUp", nullptr)->AddComponent<PopUp>();
+    engine->Frame(kFrame);
+    fail->OpenPopUp();
+    Tap("SettingButton");
+    EXPECT_FALSE(mgr->popUp->IsOpen());
+    EXPECT_EQ(PopUp::OpenPopUpNames(), std::vector<std::string>{"FailPopUp"});
+
+    fail->ClosePopUp(false);
+    Tap("SettingButton");
+    EXPECT_TRUE(mgr->popUp->IsOpen());
+}
+
 TEST_F(SettingPopUpTest, TappingASwitchGlidesItStoresTheOptionAndTheBoardGetsItOnClose) {
     auto* play = GameObject::Create("PlayScreen")->AddComponent<SettingChangeController>();
     std::vector<bool> zoomApplied;
