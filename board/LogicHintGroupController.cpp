@@ -23,14 +23,19 @@ void LogicHintGroupController::Start() {
     zoomController->OnMove.Subscribe([this] { ColHintGroupChangePos(); });
 }
 
-void LogicHintGroupController::RowRuns(int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
+namespace {
+
+// The runs of one line in scan order: `filled(i)` tells whether the line's i-th
+// cell is filled and `index(i)` is that cell's index (x for a row, y for a column,
+// which scans from the top). An empty line is the one run (0, 0).
+template <typename Filled, typename Index>
+void LineRuns(int n, Filled filled, Index index, std::vector<LogicHintInfo>& out) {
     out.clear();
-    const int n = mapRenderer->MaxCellCount();
     int start = 0;
     int length = 0;
-    for (int x = 0; x < n; ++x) {
-        if (cellChecker(x, y)) {
-            if (length == 0) start = x;
+    for (int i = 0; i < n; ++i) {
+        if (filled(i)) {
+            if (length == 0) start = index(i);
             ++length;
         } else if (length > 0) {
             out.push_back({start, length});
@@ -41,22 +46,17 @@ void LogicHintGroupController::RowRuns(int y, const CellChecker& cellChecker, st
     if (out.empty()) out.push_back({0, 0});
 }
 
+}  // namespace
+
+void LogicHintGroupController::RowRuns(int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
+    LineRuns(
+        mapRenderer->MaxCellCount(), [&](int i) { return cellChecker(i, y); }, [](int i) { return i; }, out);
+}
+
 void LogicHintGroupController::ColRuns(int x, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
-    out.clear();
     const int n = mapRenderer->MaxCellCount();
-    int start = 0;
-    int length = 0;
-    for (int y = n - 1; y >= 0; --y) {
-        if (cellChecker(x, y)) {
-            if (length == 0) start = y;
-            ++length;
-        } else if (length > 0) {
-            out.push_back({start, length});
-            length = 0;
-        }
-    }
-    if (length > 0) out.push_back({start, length});
-    if (out.empty()) out.push_back({0, 0});
+    LineRuns(
+        n, [&](int i) { return cellChecker(x, n - 1 - i); }, [n](int i) { return n - 1 - i; }, out);
 }
 
 std::vector<LogicHintInfo> LogicHintGroupController::CreateRowLogicInfo(int y, const CellChecker& cellChecker) const {
