@@ -54,13 +54,9 @@ class CollectionReader {
 
     // The entries without their pictures, or nullopt after the error line.
     std::optional<std::vector<Entry>> ReadShape() {
-        pugi::xml_node root;
-        for (pugi::xml_node node : document_.doc.children()) {
-            if (node.type() != pugi::node_element) continue;
-            if (root) return Fail(node, "more than one root element");
-            root = node;
-        }
-        if (!root) return Fail(document_.doc, "no root element");
+        const XmlLoader::Document::Root single = document_.SingleRoot();
+        if (!single.root) return Fail(single.at, single.problem);
+        const pugi::xml_node root = single.root;
         root_ = root;
         const char* path = BigMapMgr::LanguagePath(language_);
         const std::string language = std::string("\"") + (path + 2) + "\"";

@@ -50,13 +50,9 @@ public:
 
     // The entries, or nullopt after the error line.
     std::optional<std::vector<Entry>> Read() {
-        pugi::xml_node root;
-        for (pugi::xml_node node : document_.doc.children()) {
-            if (node.type() != pugi::node_element) continue;
-            if (root) return Fail(node, "more than one root element");
-            root = node;
-        }
-        if (!root) return Fail(document_.doc, "no root element");
+        const XmlLoader::Document::Root single = document_.SingleRoot();
+        if (!single.root) return Fail(single.at, single.problem);
+        const pugi::xml_node root = single.root;
         if (atlas_ == nullptr) {
             return Fail(root, std::string("the atlas picture ") + NormalMapMgr::ATLAS_PATH + " is missing");
         }

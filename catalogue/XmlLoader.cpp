@@ -37,4 +37,15 @@ std::unique_ptr<XmlLoader::Document> XmlLoader::Parse(std::string_view path, std
     return document;
 }
 
+XmlLoader::Document::Root XmlLoader::Document::SingleRoot() const {
+    Root found;
+    for (pugi::xml_node node : doc.children()) {
+        if (node.type() != pugi::node_element) continue;
+        if (found.root) return {pugi::xml_node(), node, "more than one root element"};
+        found.root = node;
+    }
+    if (!found.root) return {pugi::xml_node(), doc, "no root element"};
+    return found;
+}
+
 }  // namespace game

@@ -21,6 +21,15 @@ public:
         // 1-based line of the node in the text, 0 when unknown.
         [[nodiscard]] int LineOf(const pugi::xml_node& node) const;
         [[nodiscard]] int LineOfOffset(std::ptrdiff_t offset) const;
+
+        // The document's one root element; when there is none or more than one,
+        // `root` is null and `problem` names the fault at node `at`.
+        struct Root {
+            pugi::xml_node root;
+            pugi::xml_node at;
+            const char* problem = nullptr;
+        };
+        [[nodiscard]] Root SingleRoot() const;
     };
 
     // The parsed resource, or null after an error line in the log (missing
