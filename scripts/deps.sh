@@ -10,7 +10,7 @@ packages=(
   libpugixml-dev libssl-dev libpng-dev
   fonts-noto-cjk xvfb xauth
   vorbis-tools python3 python3-pil python3-numpy python3-fonttools fonts-noto-color-emoji
-  libvorbis-dev python3-cairo
+  libvorbis-dev python3-cairo nlohmann-json3-dev
 )
 
 missing=()
