@@ -6,10 +6,10 @@
 #include "engine/headless/GameSession.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/Options.h"
-#include "engine/headless/PictureFile.h"
+#include "engine/render/PictureFile.h"
 #include "engine/sdl/WindowApp.h"
 #include "screens/GameScenes.h"
-#include "screens/MgrLoadingScene.h"
+#include "screens/startup/MgrLoadingScene.h"
 
 int main(int argc, char** argv) {
     std::string error;

@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/headless/PictureFile.h"
+#include "engine/render/PictureFile.h"
 
 namespace {
 

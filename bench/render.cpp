@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
-#include "engine/headless/OffscreenTarget.h"
+#include "engine/render/OffscreenTarget.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "board/MapChecker.h"
 #include "catalogue/MapMgr.h"
 #include "engine/Log.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 
 namespace game {
 

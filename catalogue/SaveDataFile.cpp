@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "catalogue/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -65,7 +65,7 @@ bool SaveDataFile::Exists() const {
 }
 
 bool SaveDataFile::CreateXml(const std::filesystem::path& savePath, std::string_view root) {
-    return AtomicFile::Write(savePath, std::string(kDeclaration) + "<" + std::string(root) + " />\n");
+    return engine::AtomicFile::Write(savePath, std::string(kDeclaration) + "<" + std::string(root) + " />\n");
 }
 
 SaveDataFile::Contents SaveDataFile::Parse(std::string_view fileText, std::string_view key) {
@@ -141,7 +141,7 @@ std::optional<SaveDataFile::SaveEntry> SaveDataFile::ReadEntry(const pugi::xml_n
 }
 
 SaveDataFile::Contents SaveDataFile::Load() const {
-    std::optional<std::string> text = AtomicFile::Read(path_);
+    std::optional<std::string> text = engine::AtomicFile::Read(path_);
     if (!text) {
         Contents missing;
         missing.error = "the file cannot be read";
@@ -150,7 +150,7 @@ SaveDataFile::Contents SaveDataFile::Load() const {
     return Parse(*text, key_);
 }
 
-bool SaveDataFile::Store(const pugi::xml_node& root) { return AtomicFile::Write(path_, Compose(root, key_)); }
+bool SaveDataFile::Store(const pugi::xml_node& root) { return engine::AtomicFile::Write(path_, Compose(root, key_)); }
 
 void SaveDataFile::SetAsideAndRecreate(const std::string& why) {
     engine::Log::Warning(std::string(FILE_NAME) + " could not be read (" + why + "); it is made anew and the old one kept as " +

@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/StateDump.h"
-#include "screens/OnOffToggle.h"
-#include "screens/PopUp.h"
+#include "ui/OnOffToggle.h"
+#include "ui/PopUp.h"
 #include "services/SoundMgr.h"
 
 namespace game {

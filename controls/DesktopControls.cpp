@@ -10,7 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 
 namespace game {
 

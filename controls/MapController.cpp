@@ -4,7 +4,7 @@
 #include "controls/Controller.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "catalogue/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "online/AchievementsOverlay.h"
 
@@ -51,7 +51,7 @@ void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
                 const std::filesystem::path account = folder() / "account.txt";
                 std::error_code ec;
                 authenticated_ = std::filesystem::is_regular_file(account, ec) ||
-                                 AtomicFile::Write(account, "player=Local player\n");
+                                 engine::AtomicFile::Write(account, "player=Local player\n");
             }
         }
         if (callback) callback(authenticated_);
@@ -60,7 +60,7 @@ void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
 
 std::set<std::string> LocalGameServices::UnlockedAchievements() const {
     std::set<std::string> unlocked;
-    std::optional<std::string> text = AtomicFile::Read(folder() / "achievements.txt");
+    std::optional<std::string> text = engine::AtomicFile::Read(folder() / "achievements.txt");
     if (!text) return unlocked;
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
@@ -80,7 +80,7 @@ void LocalGameServices::UnlockAchievement(const std::string& id) {
     if (!unlocked.insert(id).second || !EnsureFolder()) return;
     std::string text;
     for (const std::string& each : unlocked) text += each + "\n";
-    AtomicFile::Write(folder() / "achievements.txt", text);
+    engine::AtomicFile::Write(folder() / "achievements.txt", text);
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, StatusCallback callback) {
@@ -101,7 +101,7 @@ void LocalGameServices::CommitUpdate(const std::string& name, std::vector<std::u
         if (!authenticated_) status = SavedGameRequestStatus::AuthenticationError;
         else if (settings_.servicesFail) status = SavedGameRequestStatus::InternalError;
         else if (opened_.count(name) == 0) status = SavedGameRequestStatus::BadInputError;
-        else if (!AtomicFile::Write(SavedGameFile(name), std::string(bytes.begin(), bytes.end()))) {
+        else if (!engine::AtomicFile::Write(SavedGameFile(name), std::string(bytes.begin(), bytes.end()))) {
             status = SavedGameRequestStatus::InternalError;
         }
         if (callback) callback(status);
@@ -115,7 +115,7 @@ void LocalGameServices::ReadBinaryData(const std::string& name, ReadCallback cal
         if (!authenticated_) status = SavedGameRequestStatus::AuthenticationError;
         else if (settings_.servicesFail) status = SavedGameRequestStatus::InternalError;
         else if (opened_.count(name) == 0) status = SavedGameRequestStatus::BadInputError;
-        else if (std::optional<std::string> text = AtomicFile::Read(SavedGameFile(name))) {
+        else if (std::optional<std::string> text = engine::AtomicFile::Read(SavedGameFile(name))) {
             bytes.assign(text->begin(), text->end());
         }
         if (callback) callback(status, std::move(bytes));

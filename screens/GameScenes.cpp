@@ -3,10 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "online/GameServiceMgr.h"
-#include "screens/MgrLoadingScene.h"
-#include "screens/PageCompleteScene.h"
-#include "screens/PagePlayButtonController.h"
-#include "screens/PagePlayScene.h"
+#include "screens/startup/MgrLoadingScene.h"
+#include "screens/complete/PageCompleteScene.h"
+#include "screens/play/PagePlayButtonController.h"
+#include "screens/play/PagePlayScene.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "engine/headless/HeadlessRunner.h"
 
 #include "engine/Engine.h"
-#include "engine/headless/Screenshot.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 namespace {

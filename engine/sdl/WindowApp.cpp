@@ -18,8 +18,8 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/ScreenFit.h"
-#include "engine/headless/Renderer.h"
-#include "engine/headless/Screenshot.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/WindowInput.h"
 

@@ -25,7 +25,7 @@
 #include "board/AutoModeApplier.h"
 #include "engine/Button.h"
 #include "engine/SpriteRenderer.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game::testing {

@@ -7,7 +7,7 @@
 #include "engine/Text.h"
 #include "online/AdsMgr.h"
 #include "online/LocalAdsKit.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 #include "tests/board/BoardFixture.h"
 
 namespace game::testing {

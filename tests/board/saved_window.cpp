@@ -18,10 +18,10 @@
 #include "engine/StateDump.h"
 #include "engine/headless/GameSession.h"
 #include "engine/headless/Options.h"
-#include "engine/headless/PictureFile.h"
+#include "engine/render/PictureFile.h"
 #include "engine/sdl/WindowApp.h"
 #include "screens/GameScenes.h"
-#include "screens/MgrLoadingScene.h"
+#include "screens/startup/MgrLoadingScene.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/headless/PictureFile.h"
-#include "screens/MgrLoadingScene.h"
+#include "engine/render/PictureFile.h"
+#include "screens/startup/MgrLoadingScene.h"
 
 namespace game {
 namespace {

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "catalogue/SaveDataCipher.h"
 #include "catalogue/SaveDataFile.h"
 #include "engine/Log.h"
@@ -59,8 +59,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    [[nodiscard]] std::string Text() const { return AtomicFile::Read(path).value_or("<missing>"); }
-    void Write(const std::string& text) const { ASSERT_TRUE(AtomicFile::Write(path, text)); }
+    [[nodiscard]] std::string Text() const { return engine::AtomicFile::Read(path).value_or("<missing>"); }
+    void Write(const std::string& text) const { ASSERT_TRUE(engine::AtomicFile::Write(path, text)); }
     // The deciphered entries of the file as XML text.
     [[nodiscard]] std::string Inner() const {
         SaveDataFile::Contents contents = SaveDataFile::Parse(Text(), SaveDataCipher::DefaultKey());
@@ -218,7 +218,7 @@ TEST_F(SaveDataFileTest, AnUnreadableFileIsSetAsideAndMadeAnewAtStart) {
         EXPECT_TRUE(file.LoadSavedMap(CellCountOf).empty()) << c.name;
         EXPECT_TRUE(HasWarning("SaveData2.xml could not be read")) << c.name;
         EXPECT_EQ(Text(), kEmptyFile) << c.name;
-        EXPECT_EQ(AtomicFile::Read(folder / "SaveData2.xml.bad"), c.text) << c.name << ": kept aside";
+        EXPECT_EQ(engine::AtomicFile::Read(folder / "SaveData2.xml.bad"), c.text) << c.name << ": kept aside";
         EXPECT_TRUE(file.SaveMap({4, true, 3, 3, State('2')})) << c.name;
     }
 }

@@ -14,9 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/StateDump.h"
-#include "screens/OnOffToggle.h"
-#include "screens/PopUp.h"
-#include "screens/SettingPopUpBuilder.h"
+#include "ui/OnOffToggle.h"
+#include "ui/PopUp.h"
+#include "screens/settings/SettingPopUpBuilder.h"
 #include "services/SoundMgr.h"
 #include "tests/services/sound_clips.h"
 

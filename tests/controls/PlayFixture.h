@@ -31,7 +31,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
-#include "screens/PagePlayScene.h"
+#include "screens/play/PagePlayScene.h"
 #include "services/ObjPoolMgr.h"
 
 namespace game::testing {

@@ -1,7 +1,7 @@
 // Control modes and touch strokes on the real play screen.
 #include <gtest/gtest.h>
 
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 #include "tests/controls/PlayFixture.h"
 
 namespace game::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameHooks.h"
@@ -242,15 +242,15 @@ TEST_F(LocalAccount, SignInAchievementsAndTheCloudFileLiveInTheDataFolder) {
     GameServiceMgr::UnlockAchievement(0);
     GameServiceMgr::UnlockAchievement(19);
     GameServiceMgr::UnlockAchievement(0);
-    EXPECT_EQ(AtomicFile::Read(folder / "GameServices" / "achievements.txt"),
+    EXPECT_EQ(engine::AtomicFile::Read(folder / "GameServices" / "achievements.txt"),
               "achievement_i_brought_a_pretty_bowl\nachievement_remy_and_tavi_are_facing_each_other\n");
 
     CloudSaveMgr::Instance()->SaveToCloud({0x05, 0x01});
     Frames(2 * LocalGameServices::ANSWER_FRAMES);
-    EXPECT_EQ(AtomicFile::Read(folder / "GameServices" / "save_data.bin"), std::string("\x05\x01", 2));
+    EXPECT_EQ(engine::AtomicFile::Read(folder / "GameServices" / "save_data.bin"), std::string("\x05\x01", 2));
 
     // Another device finished more: the file is replaced between runs.
-    ASSERT_TRUE(AtomicFile::Write(folder / "GameServices" / "save_data.bin", std::string("\x07", 1)));
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "GameServices" / "save_data.bin", std::string("\x07", 1)));
     CloudSaveMgr::LoadResult got;
     host->StartCoroutine(CloudSaveMgr::Instance()->LoadFromCloudRoutin([&](const auto& r) { got = r; }));
     Frames(3 * LocalGameServices::ANSWER_FRAMES);

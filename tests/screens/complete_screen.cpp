@@ -9,10 +9,10 @@
 #include "engine/Device.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "screens/CompleteMapImage.h"
-#include "screens/PageCompleteScene.h"
-#include "screens/PopUp.h"
-#include "screens/ReviewTextSetter.h"
+#include "screens/complete/CompleteMapImage.h"
+#include "screens/complete/PageCompleteScene.h"
+#include "ui/PopUp.h"
+#include "screens/complete/ReviewTextSetter.h"
 #include "tests/screens/shell_fixture.h"
 
 namespace game {

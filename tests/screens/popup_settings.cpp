@@ -22,9 +22,9 @@
 #include "engine/Sprite.h"
 #include "engine/StateDump.h"
 #include "engine/Text.h"
-#include "screens/OnOffToggle.h"
-#include "screens/PopUp.h"
-#include "screens/SettingPopUpBuilder.h"
+#include "ui/OnOffToggle.h"
+#include "ui/PopUp.h"
+#include "screens/settings/SettingPopUpBuilder.h"
 #include "services/SoundMgr.h"
 #include "tests/services/sound_clips.h"
 

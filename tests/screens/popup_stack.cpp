@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 #include "services/SoundMgr.h"
 #include "tests/services/sound_clips.h"
 

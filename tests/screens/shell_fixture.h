@@ -23,7 +23,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "screens/SceneMgr.h"
-#include "screens/SettingPopUpBuilder.h"
+#include "screens/settings/SettingPopUpBuilder.h"
 #include "services/FadeMgr.h"
 #include "services/ObjPoolMgr.h"
 

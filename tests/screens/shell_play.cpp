@@ -15,9 +15,9 @@
 #include "engine/Image.h"
 #include "online/AdsMgr.h"
 #include "online/LocalAdsKit.h"
-#include "screens/MakerEffect.h"
-#include "screens/PagePlayButtonController.h"
-#include "screens/PopUp.h"
+#include "ui/MakerEffect.h"
+#include "screens/play/PagePlayButtonController.h"
+#include "ui/PopUp.h"
 #include "tests/screens/shell_fixture.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "screens/OnOffToggle.h"
+#include "ui/OnOffToggle.h"
 #include "services/SoundMgr.h"
 #include "tests/services/sound_clips.h"
 

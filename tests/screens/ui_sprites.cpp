@@ -18,9 +18,9 @@
 #include "engine/headless/GameSession.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/Options.h"
-#include "engine/headless/PictureFile.h"
+#include "engine/render/PictureFile.h"
 #include "screens/GameScenes.h"
-#include "screens/MgrLoadingScene.h"
+#include "screens/startup/MgrLoadingScene.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/AudioChannel.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
-#include "engine/headless/PictureFile.h"
+#include "engine/render/PictureFile.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/WindowApp.h"
 

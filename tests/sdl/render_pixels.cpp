@@ -21,8 +21,8 @@
 #include "engine/RectMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
-#include "engine/headless/OffscreenTarget.h"
-#include "engine/headless/Screenshot.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 namespace {

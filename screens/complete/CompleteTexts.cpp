@@ -1,4 +1,4 @@
-#include "screens/CompleteTexts.h"
+#include "screens/complete/CompleteTexts.h"
 
 #include <array>
 

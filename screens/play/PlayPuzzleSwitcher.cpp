@@ -1,11 +1,11 @@
-#include "screens/PlayPuzzleSwitcher.h"
+#include "screens/play/PlayPuzzleSwitcher.h"
 
 #include "board/MapChecker.h"
 #include "catalogue/MapMgr.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
-#include "screens/PagePlayScene.h"
-#include "screens/PopUp.h"
+#include "screens/play/PagePlayScene.h"
+#include "ui/PopUp.h"
 #include "services/ObjPoolMgr.h"
 
 namespace game {

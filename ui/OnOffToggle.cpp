@@ -1,4 +1,4 @@
-#include "screens/OnOffToggle.h"
+#include "ui/OnOffToggle.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "catalogue/AtomicFile.h"
+#include "engine/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 
 #include "engine/Log.h"
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
     return text.str();
 }
 
-}  // namespace game
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "screens/ReviewTexts.h"
+#include "screens/complete/ReviewTexts.h"
 
 #include <array>
 

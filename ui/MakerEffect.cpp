@@ -1,4 +1,4 @@
-#include "screens/MakerEffect.h"
+#include "ui/MakerEffect.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"

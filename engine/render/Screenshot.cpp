@@ -1,10 +1,10 @@
-#include "engine/headless/Screenshot.h"
+#include "engine/render/Screenshot.h"
 
 #include <SDL_image.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/headless/OffscreenTarget.h"
+#include "engine/render/OffscreenTarget.h"
 
 namespace engine {
 

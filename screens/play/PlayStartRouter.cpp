@@ -1,8 +1,8 @@
-#include "screens/PlayStartRouter.h"
+#include "screens/play/PlayStartRouter.h"
 
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
-#include "screens/PlayPuzzleSwitcher.h"
+#include "screens/play/PlayPuzzleSwitcher.h"
 
 namespace game {
 

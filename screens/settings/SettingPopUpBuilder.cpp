@@ -1,4 +1,4 @@
-#include "screens/SettingPopUpBuilder.h"
+#include "screens/settings/SettingPopUpBuilder.h"
 
 #include <array>
 #include <memory>
@@ -13,9 +13,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "screens/OnOffToggle.h"
-#include "screens/PopUp.h"
-#include "screens/SettingPopUp.h"
+#include "ui/OnOffToggle.h"
+#include "ui/PopUp.h"
+#include "screens/settings/SettingPopUp.h"
 #include "screens/UiSprite.h"
 #include "services/CafePalette.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/Color.h"
-#include "engine/headless/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

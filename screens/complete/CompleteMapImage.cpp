@@ -1,4 +1,4 @@
-#include "screens/CompleteMapImage.h"
+#include "screens/complete/CompleteMapImage.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/Input.h"
 #include "engine/StateDump.h"
 #include "engine/Time.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 #include "screens/SceneMgr.h"
 #include "services/ExpansionMethod.h"
 #include "services/SoundMgr.h"

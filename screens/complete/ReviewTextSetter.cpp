@@ -1,8 +1,8 @@
-#include "screens/ReviewTextSetter.h"
+#include "screens/complete/ReviewTextSetter.h"
 
 #include "catalogue/SettingMgr.h"
 #include "engine/Device.h"
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 #include "services/SoundMgr.h"
 
 #ifndef NONOGRAM_REVIEW_PACKAGE_ID

@@ -1,4 +1,4 @@
-#include "screens/PopUp.h"
+#include "ui/PopUp.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/Text.h"
-#include "screens/ReviewTexts.h"
+#include "screens/complete/ReviewTexts.h"
 
 namespace game {
 

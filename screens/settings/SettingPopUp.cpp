@@ -1,4 +1,4 @@
-#include "screens/SettingPopUp.h"
+#include "screens/settings/SettingPopUp.h"
 
 #include <string>
 

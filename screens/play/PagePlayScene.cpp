@@ -1,4 +1,4 @@
-#include "screens/PagePlayScene.h"
+#include "screens/play/PagePlayScene.h"
 
 #include <memory>
 #include <string>
@@ -46,9 +46,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "screens/PlayPuzzleSwitcher.h"
-#include "screens/PlayTexts.h"
-#include "screens/PopUp.h"
+#include "screens/play/PlayPuzzleSwitcher.h"
+#include "screens/play/PlayTexts.h"
+#include "ui/PopUp.h"
 #include "screens/UiSprite.h"
 #include "services/PoolableObject.h"
 #include "services/CafePalette.h"

@@ -1,4 +1,4 @@
-#include "engine/headless/TextRasterizer.h"
+#include "engine/render/TextRasterizer.h"
 
 #include <algorithm>
 #include <cmath>

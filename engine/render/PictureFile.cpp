@@ -1,4 +1,4 @@
-#include "engine/headless/PictureFile.h"
+#include "engine/render/PictureFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

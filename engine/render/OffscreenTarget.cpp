@@ -1,4 +1,4 @@
-#include "engine/headless/OffscreenTarget.h"
+#include "engine/render/OffscreenTarget.h"
 
 #include <SDL_image.h>
 

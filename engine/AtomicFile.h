@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 class AtomicFile {
 public:
@@ -18,4 +18,4 @@ public:
     [[nodiscard]] static std::optional<std::string> Read(const std::filesystem::path& file);
 };
 
-}  // namespace game
+}  // namespace engine

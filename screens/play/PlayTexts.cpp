@@ -1,4 +1,4 @@
-#include "screens/PlayTexts.h"
+#include "screens/play/PlayTexts.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "screens/PagePlayButtonController.h"
+#include "screens/play/PagePlayButtonController.h"
 
 #include <string_view>
 
@@ -15,8 +15,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "online/AdsMgr.h"
-#include "screens/MakerEffect.h"
-#include "screens/PopUp.h"
+#include "ui/MakerEffect.h"
+#include "ui/PopUp.h"
 #include "screens/SceneMgr.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "screens/PageCompleteScene.h"
+#include "screens/complete/PageCompleteScene.h"
 
 #include <memory>
 #include <string>
@@ -12,10 +12,10 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "screens/CompleteMapImage.h"
-#include "screens/CompleteTexts.h"
-#include "screens/PopUp.h"
-#include "screens/ReviewTextSetter.h"
+#include "screens/complete/CompleteMapImage.h"
+#include "screens/complete/CompleteTexts.h"
+#include "ui/PopUp.h"
+#include "screens/complete/ReviewTextSetter.h"
 #include "screens/UiSprite.h"
 #include "services/CafePalette.h"
 

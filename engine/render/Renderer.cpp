@@ -1,4 +1,4 @@
-#include "engine/headless/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <array>

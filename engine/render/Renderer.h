@@ -26,7 +26,7 @@
 #include "engine/DrawList.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
-#include "engine/headless/TextRasterizer.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace engine {
 
