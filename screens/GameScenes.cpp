@@ -1,25 +1,53 @@
 #include "screens/GameScenes.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "online/GameServiceMgr.h"
-#include "screens/startup/MgrLoadingScene.h"
+#include "screens/PlaceholderScene.h"
+#include "screens/SceneNames.h"
+#include "screens/ScreenEntry.h"
 #include "screens/complete/PageCompleteScene.h"
 #include "screens/play/PagePlayButtonController.h"
 #include "screens/play/PagePlayScene.h"
+#include "screens/startup/MgrLoadingScene.h"
 
 namespace game {
+namespace {
+
+// Every screen gets its entry rules and back key (ScreenEntry) after its own objects.
+void Add(const char* name, void (*build)()) {
+    engine::SceneManager::Register(name, [name, build] {
+        build();
+        ScreenEntry::Create(name);
+    });
+}
+
+void BuildPlay() {
+    PagePlayScene::Build();
+    // The shell: back, reset, list, replay, reward; it finds its buttons by name.
+    engine::GameObject::Create("PagePlayButtonController")->AddComponent<PagePlayButtonController>();
+}
+
+}  // namespace
 
 void GameScenes::Register() {
     // The runner's start-up sign-in goes to the game services.
     GameServiceMgr::RegisterHooks();
-    engine::SceneManager::Register(MgrLoadingScene::kName, &MgrLoadingScene::Build);
-    engine::SceneManager::Register(PagePlayScene::kName, [] {
-        PagePlayScene::Build();
-        // The shell: back, reset, list, replay, reward; it finds its buttons by name.
-        engine::GameObject::Create("PagePlayButtonController")->AddComponent<PagePlayButtonController>();
-    });
-    engine::SceneManager::Register(PageCompleteScene::kName, &PageCompleteScene::Build);
+    // One line per scene; a screen still to be built is a PlaceholderScene.
+    Add(SceneNames::Loading, [] { PlaceholderScene::Build(SceneNames::Loading); });
+    Add(SceneNames::MgrLoading, &MgrLoadingScene::Build);
+    Add(SceneNames::PageIntro, [] { PlaceholderScene::Build(SceneNames::PageIntro); });
+    Add(SceneNames::Page1, [] { PlaceholderScene::Build(SceneNames::Page1); });
+    Add(SceneNames::Page2, [] { PlaceholderScene::Build(SceneNames::Page2); });
+    Add(SceneNames::PageItem, [] { PlaceholderScene::Build(SceneNames::PageItem); });
+    Add(SceneNames::PageItem2, [] { PlaceholderScene::Build(SceneNames::PageItem2); });
+    Add(SceneNames::PageStory, [] { PlaceholderScene::Build(SceneNames::PageStory); });
+    Add(SceneNames::PageEpliogue, [] { PlaceholderScene::Build(SceneNames::PageEpliogue); });
+    Add(SceneNames::PageHowTo, [] { PlaceholderScene::Build(SceneNames::PageHowTo); });
+    Add(SceneNames::PagePlay, &BuildPlay);
+    Add(SceneNames::PageComplete, &PageCompleteScene::Build);
 }
 
 // Until the start-up screen (video and sign-in) exists, a start opens the

@@ -52,6 +52,9 @@ public:
     // From the request until the new screen is in and its cover has begun to clear.
     [[nodiscard]] bool IsChanging() const { return covering_ || (pending_ && !pending_->isDone()); }
     [[nodiscard]] const std::string& prevSceneName() const { return _prevSceneName; }
+    // A scripted start straight into a board says which list it belongs to
+    // (ScreenGraph::RememberListOf); the screens themselves never call this.
+    void SetPrevSceneName(std::string name) { _prevSceneName = std::move(name); }
     [[nodiscard]] static SceneMgr* Existing() { return instance.get(); }
     // {"changing": bool, "prevScene": name}.
     [[nodiscard]] engine::Json DumpState() const;

@@ -4,6 +4,8 @@
 namespace game {
 
 struct SceneNames {
+    // The start-up scene: the opening clip, then the sign-in and the managers' load.
+    static constexpr const char* Loading = "Loading";
     static constexpr const char* MgrLoading = "MgrLoading";
     static constexpr const char* Page1 = "Page1";
     static constexpr const char* Page2 = "Page2";

@@ -4,6 +4,8 @@
 #include "catalogue/MapMgr.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "screens/SceneMgr.h"
+#include "screens/ScreenGraph.h"
 #include "screens/play/PagePlayScene.h"
 #include "ui/PopUp.h"
 #include "services/ObjPoolMgr.h"
@@ -19,12 +21,15 @@ bool PlayPuzzleSwitcher::OpenPuzzle(int number) {
     // The crosses are lent by the pool and must be back before the board goes.
     if (ObjPoolMgr* pools = ObjPoolMgr::Instance()) pools->ColletionAll();
     mgr->SetCurMapData(data);
+    // Its list button leads to the list of the puzzle now shown.
+    ScreenGraph::RememberListOf(data);
     engine::SceneManager::LoadScene(PagePlayScene::kName);
     return true;
 }
 
 void PlayPuzzleSwitcher::Update() {
     if (PopUp::IsOpenPopUp()) return;
+    if (const SceneMgr* scenes = SceneMgr::Existing(); scenes != nullptr && scenes->IsChanging()) return;
     const int step = engine::Input::GetKeyDown(engine::KeyCode::PageDown) ? 1
                      : engine::Input::GetKeyDown(engine::KeyCode::PageUp) ? -1
                                                                            : 0;

@@ -187,26 +187,25 @@ TEST_F(SceneFlowTest, AnUnknownScreenIsRefusedWithoutRaisingACover) {
     EXPECT_EQ(Scene(), "PagePlay");
 }
 
-// Until the stage screens exist, "back to the list" is the next puzzle's board.
+// A board entered without any list remembered (which the screen graph never
+// does) still leads somewhere real: the title menu, with an error line.
 class ScreenGraphTest : public testing::ShellFixture {
 protected:
     ScreenGraphTest() {
         Start(3);
         RegisterBoardScene("PagePlay");
+        RegisterPlainScene("Page1");
         engine::SceneManager::LoadScene("PagePlay");
         engine->Frame(testing::kFrame);
     }
 };
 
-TEST_F(ScreenGraphTest, WithNoListToReturnToABoardLeadsToTheNextPuzzleAndTheLastToTheFirst) {
-    for (int expected : {1, 2, 0, 1}) {
-        sceneMgr->LoadPrevScene();
-        Settle();
-        EXPECT_EQ(Scene(), "PagePlay");
-        ASSERT_NE(mapMgr->CurMapData(), nullptr);
-        EXPECT_EQ(mapMgr->CurMapData()->NUMBER, expected);
-        EXPECT_EQ(InUse(), 3u);
-    }
+TEST_F(ScreenGraphTest, WithNoListRememberedABoardLeadsToTheTitleMenu) {
+    sceneMgr->LoadPrevScene();
+    Settle();
+    EXPECT_EQ(Scene(), "Page1");
+    EXPECT_EQ(InUse(), 0u);
+    EXPECT_TRUE(LogHas("no list screen remembered"));
 }
 
 }  // namespace
