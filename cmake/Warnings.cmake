@@ -1,6 +1,14 @@
 # Warning and sanitizer flags shared by every target of the project.
 add_library(nonogram_flags INTERFACE)
 target_compile_options(nonogram_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# g++ 12 at -O3 inlines the standard library's string and vector copies and then
+# warns of memcpy / memcmp bounds of 2^63 bytes that no path can reach (known false
+# positives of that compiler); these warnings stay on in every other build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  foreach(flag IN ITEMS -Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
+    target_compile_options(nonogram_flags INTERFACE $<$<CONFIG:Release>:${flag}>)
+  endforeach()
+endif()
 if(NONOGRAM_WERROR)
   target_compile_options(nonogram_flags INTERFACE -Werror)
 endif()

@@ -13,7 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
   export BUILD_DIR=${BUILD_DIR:-build-asan}
   cmake_args+=(-DNONOGRAM_SANITIZE=ON -DNONOGRAM_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 else
   export BUILD_DIR=${BUILD_DIR:-build}

@@ -1,6 +1,7 @@
 // Timed sequences through the real frame loop with a fixed frame time.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,15 @@ protected:
         Log::Clear();
     }
     Host* MakeHost(const std::string& name = "host") { return GameObject::Create(name)->AddComponent<Host>(); }
+    // A counter a sequence may write to until the engine destroys it, after the
+    // test body has returned: the fixture keeps it, declared before the engine
+    // so that it outlives the engine.
+    int& Counter() { return counters_.emplace_back(0); }
+
+private:
+    std::deque<int> counters_;
+
+protected:
     Engine engine;
 };
 
@@ -122,7 +132,8 @@ TEST_F(Sequences, StopWhenTheOwnerIsDeactivatedOrDestroyed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Host* host = MakeHost();
-        int ticks = 0, alive = 0;
+        int& ticks = Counter();
+        int& alive = Counter();
         host->StartCoroutine(Ticker(ticks, alive));
         engine.Frame(kFrame);
         EXPECT_EQ(ticks, 1);
@@ -136,7 +147,8 @@ TEST_F(Sequences, StopWhenTheOwnerIsDeactivatedOrDestroyed) {
 
 TEST_F(Sequences, DisablingTheComponentKeepsItsSequencesRunning) {
     Host* host = MakeHost();
-    int ticks = 0, alive = 0;
+    int& ticks = Counter();
+    int& alive = Counter();
     host->StartCoroutine(Ticker(ticks, alive));
     host->SetEnabled(false);
     engine.RunFrames(3, kFrame);
@@ -145,7 +157,10 @@ TEST_F(Sequences, DisablingTheComponentKeepsItsSequencesRunning) {
 
 TEST_F(Sequences, StopCoroutineStopsOnlyThatOne) {
     Host* host = MakeHost();
-    int a = 0, b = 0, aliveA = 0, aliveB = 0;
+    int& a = Counter();
+    int& b = Counter();
+    int& aliveA = Counter();
+    int& aliveB = Counter();
     Coroutine first = host->StartCoroutine(Ticker(a, aliveA));
     host->StartCoroutine(Ticker(b, aliveB));
     engine.Frame(kFrame);
@@ -159,7 +174,8 @@ TEST_F(Sequences, StopCoroutineStopsOnlyThatOne) {
 
 TEST_F(Sequences, ASequenceThatDeactivatesItsOwnObjectEndsCleanly) {
     Host* host = MakeHost();
-    int after = 0, alive = 0;
+    int& after = Counter();
+    int& alive = Counter();
     host->StartCoroutine([](Host* h, int& afterStop, int& live) -> Task {
         Alive guard(live);
         co_await NextFrame{};
@@ -175,7 +191,8 @@ TEST_F(Sequences, ASequenceThatDeactivatesItsOwnObjectEndsCleanly) {
 TEST_F(Sequences, StartingOnAnInactiveObjectIsRefused) {
     Host* host = MakeHost("sleeper");
     host->gameObject()->SetActive(false);
-    int ticks = 0, alive = 0;
+    int& ticks = Counter();
+    int& alive = Counter();
     Coroutine c = host->StartCoroutine(Ticker(ticks, alive));
     EXPECT_FALSE(c.valid());
     EXPECT_EQ(alive, 0);
