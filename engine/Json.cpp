@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -12,293 +13,102 @@ const std::string kEmptyString;
 const Json::Array kEmptyArray;
 const Json::Object kEmptyObject;
 
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-void AppendQuoted(std::string& out, std::string_view s) {
-    out += '"';
-    for (char ch : s) {
-        auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
-}
-
-void AppendNumber(std::string& out, double n) {
-    if (!std::isfinite(n)) {
-        out += "null";
-        return;
-    }
-    char buf[32];
-    if (n == std::floor(n) && std::fabs(n) < 1e15) {
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-        out += buf;
-        return;
-    }
-    auto result = std::to_chars(buf, buf + sizeof buf, n);
-    out.append(buf, result.ptr);
-}
-
-class Parser {
+// Builds our value tree straight from the library's parser events, with a
+// stack of open containers instead of recursion, so deep text can't overflow.
+class TreeBuilder : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    static constexpr std::size_t kMaxDepth = 256;
 
-    std::optional<Json> ParseDocument(std::string* error) {
-        std::optional<Json> value = ParseValue(0);
-        if (value) {
-            SkipSpace();
-            if (pos_ != text_.size()) {
-                value.reset();
-                Fail("unexpected text after the value");
-            }
-        }
-        if (!value && error) *error = error_ + " at offset " + std::to_string(pos_);
-        return value;
+    std::optional<Json> root;
+    std::string error;
+
+    bool null() override { return Add(Json(nullptr)); }
+    bool boolean(bool value) override { return Add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Add(Json(static_cast<double>(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(Json(static_cast<double>(value))); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(Json(value)); }
+    bool string(string_t& value) override { return Add(Json(std::move(value))); }
+    bool binary(binary_t&) override { return Fail("binary values are not JSON text"); }
+    bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
+    bool key(string_t& value) override {
+        key_ = std::move(value);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+        std::string what = ex.what();
+        // The library's text reads "[json.exception.parse_error.101] parse error at ...".
+        if (std::size_t close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
+        error = what + " (offset " + std::to_string(position) + ")";
+        return false;
     }
 
 private:
-    static constexpr int kMaxDepth = 256;
-
-    void SkipSpace() {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r')) {
-            ++pos_;
-        }
-    }
     bool Fail(const char* message) {
-        if (error_.empty()) error_ = message;
+        error = message;
         return false;
     }
-    bool Literal(std::string_view word) {
-        if (text_.substr(pos_, word.size()) != word) return Fail("unknown literal");
-        pos_ += word.size();
+    // Puts a finished value where it belongs: the open container, or the root.
+    Json* Place(Json value) {
+        if (open_.empty()) {
+            root = std::move(value);
+            return &*root;
+        }
+        Json& parent = *open_.back();
+        return parent.isArray() ? &parent.Push(std::move(value)) : &parent.Set(key_, std::move(value));
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        if (open_.size() >= kMaxDepth) return Fail("nested too deeply");
+        open_.push_back(Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
         return true;
     }
 
-    std::optional<Json> ParseValue(int depth) {
-        if (depth > kMaxDepth) {
-            Fail("nested too deeply");
-            return std::nullopt;
-        }
-        SkipSpace();
-        if (pos_ >= text_.size()) {
-            Fail("unexpected end of text");
-            return std::nullopt;
-        }
-        char c = text_[pos_];
-        switch (c) {
-            case 'n': if (Literal("null")) return Json(nullptr); return std::nullopt;
-            case 't': if (Literal("true")) return Json(true); return std::nullopt;
-            case 'f': if (Literal("false")) return Json(false); return std::nullopt;
-            case '"': {
-                std::string s;
-                if (!ParseString(s)) return std::nullopt;
-                return Json(std::move(s));
-            }
-            case '[': return ParseArray(depth);
-            case '{': return ParseObject(depth);
-            default: return ParseNumber();
-        }
-    }
-
-    std::optional<Json> ParseNumber() {
-        std::size_t start = pos_;
-        if (pos_ < text_.size() && text_[pos_] == '-') ++pos_;
-        auto digits = [&] {
-            std::size_t from = pos_;
-            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
-            return pos_ - from;
-        };
-        std::size_t intStart = pos_;
-        std::size_t intDigits = digits();
-        if (intDigits == 0) {
-            Fail("not a value");
-            return std::nullopt;
-        }
-        if (intDigits > 1 && text_[intStart] == '0') {
-            Fail("leading zero in a number");
-            return std::nullopt;
-        }
-        if (pos_ < text_.size() && text_[pos_] == '.') {
-            ++pos_;
-            if (digits() == 0) {
-                Fail("digits expected after the decimal point");
-                return std::nullopt;
-            }
-        }
-        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-            ++pos_;
-            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-            if (digits() == 0) {
-                Fail("digits expected in the exponent");
-                return std::nullopt;
-            }
-        }
-        std::string number(text_.substr(start, pos_ - start));
-        return Json(std::strtod(number.c_str(), nullptr));
-    }
-
-    bool ParseHex4(unsigned& code) {
-        if (pos_ + 4 > text_.size()) return Fail("short \\u escape");
-        code = 0;
-        for (int i = 0; i < 4; ++i) {
-            char h = text_[pos_++];
-            code <<= 4;
-            if (h >= '0' && h <= '9') code |= static_cast<unsigned>(h - '0');
-            else if (h >= 'a' && h <= 'f') code |= static_cast<unsigned>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') code |= static_cast<unsigned>(h - 'A' + 10);
-            else return Fail("bad \\u escape");
-        }
-        return true;
-    }
-
-    bool ParseString(std::string& out) {
-        ++pos_;  // opening quote
-        while (true) {
-            if (pos_ >= text_.size()) return Fail("unterminated string");
-            char c = text_[pos_++];
-            if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (pos_ >= text_.size()) return Fail("unterminated string");
-            char e = text_[pos_++];
-            switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
-                case 'u': {
-                    unsigned code = 0;
-                    if (!ParseHex4(code)) return false;
-                    if (code >= 0xD800 && code < 0xDC00) {
-                        unsigned low = 0;
-                        if (text_.substr(pos_, 2) != "\\u") return Fail("lone surrogate");
-                        pos_ += 2;
-                        if (!ParseHex4(low)) return false;
-                        if (low < 0xDC00 || low >= 0xE000) return Fail("lone surrogate");
-                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                    } else if (code >= 0xDC00 && code < 0xE000) {
-                        return Fail("lone surrogate");
-                    }
-                    AppendUtf8(out, code);
-                    break;
-                }
-                default: return Fail("bad escape");
-            }
-        }
-    }
-
-    std::optional<Json> ParseArray(int depth) {
-        ++pos_;
-        Json array = Json::MakeArray();
-        SkipSpace();
-        if (pos_ < text_.size() && text_[pos_] == ']') {
-            ++pos_;
-            return array;
-        }
-        while (true) {
-            std::optional<Json> item = ParseValue(depth + 1);
-            if (!item) return std::nullopt;
-            array.Push(std::move(*item));
-            SkipSpace();
-            if (pos_ < text_.size() && text_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            if (pos_ < text_.size() && text_[pos_] == ']') {
-                ++pos_;
-                return array;
-            }
-            Fail("',' or ']' expected");
-            return std::nullopt;
-        }
-    }
-
-    std::optional<Json> ParseObject(int depth) {
-        ++pos_;
-        Json object = Json::MakeObject();
-        SkipSpace();
-        if (pos_ < text_.size() && text_[pos_] == '}') {
-            ++pos_;
-            return object;
-        }
-        while (true) {
-            SkipSpace();
-            if (pos_ >= text_.size() || text_[pos_] != '"') {
-                Fail("a key in quotes expected");
-                return std::nullopt;
-            }
-            std::string key;
-            if (!ParseString(key)) return std::nullopt;
-            SkipSpace();
-            if (pos_ >= text_.size() || text_[pos_] != ':') {
-                Fail("':' expected");
-                return std::nullopt;
-            }
-            ++pos_;
-            std::optional<Json> item = ParseValue(depth + 1);
-            if (!item) return std::nullopt;
-            object.Set(key, std::move(*item));
-            SkipSpace();
-            if (pos_ < text_.size() && text_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            if (pos_ < text_.size() && text_[pos_] == '}') {
-                ++pos_;
-                return object;
-            }
-            Fail("',' or '}' expected");
-            return std::nullopt;
-        }
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::string error_;
+    std::vector<Json*> open_;
+    std::string key_;
 };
+
+nlohmann::ordered_json ToLibrary(const Json& value) {
+    switch (value.type()) {
+        case Json::Type::Null: return nullptr;
+        case Json::Type::Bool: return value.AsBool();
+        case Json::Type::Number: {
+            const double n = value.AsNumber();
+            if (!std::isfinite(n)) return nullptr;
+            // Whole numbers print without a fraction.
+            if (n == std::floor(n) && std::fabs(n) < 1e15) return static_cast<std::int64_t>(n);
+            return n;
+        }
+        case Json::Type::String: return value.AsString();
+        case Json::Type::Array: {
+            nlohmann::ordered_json out = nlohmann::ordered_json::array();
+            for (const Json& item : value.AsArray()) out.push_back(ToLibrary(item));
+            return out;
+        }
+        case Json::Type::Object: {
+            nlohmann::ordered_json out = nlohmann::ordered_json::object();
+            // Our keys are unique already: append rather than look each one up.
+            for (const Json::Member& member : value.AsObject()) {
+                out.get_ref<nlohmann::ordered_json::object_t&>().emplace_back(member.first, ToLibrary(member.second));
+            }
+            return out;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-Json Json::MakeObject() { return Json(Object{}); }
+Json Json::MakeObject() { return Json(Members{}); }
 
 bool Json::AsBool(bool fallback) const {
     const bool* b = std::get_if<bool>(&value_);
@@ -321,8 +131,8 @@ const Json::Array& Json::AsArray() const {
 }
 
 const Json::Object& Json::AsObject() const {
-    const Object* o = std::get_if<Object>(&value_);
-    return o ? *o : kEmptyObject;
+    const Members* o = std::get_if<Members>(&value_);
+    return o ? o->items : kEmptyObject;
 }
 
 Json& Json::Push(Json value) {
@@ -333,23 +143,22 @@ Json& Json::Push(Json value) {
 }
 
 Json& Json::Set(std::string_view key, Json value) {
-    if (isNull()) value_ = Object{};
-    auto& object = std::get<Object>(value_);
-    for (Member& member : object) {
-        if (member.first == key) {
-            member.second = std::move(value);
-            return member.second;
-        }
+    if (isNull()) value_ = Members{};
+    auto& object = std::get<Members>(value_);
+    auto [slot, added] = object.index.try_emplace(std::string(key), object.items.size());
+    if (!added) {
+        object.items[slot->second].second = std::move(value);
+        return object.items[slot->second].second;
     }
-    object.emplace_back(std::string(key), std::move(value));
-    return object.back().second;
+    object.items.emplace_back(std::string(key), std::move(value));
+    return object.items.back().second;
 }
 
 const Json* Json::Find(std::string_view key) const {
-    for (const Member& member : AsObject()) {
-        if (member.first == key) return &member.second;
-    }
-    return nullptr;
+    const Members* object = std::get_if<Members>(&value_);
+    if (!object) return nullptr;
+    auto found = object->index.find(std::string(key));
+    return found == object->index.end() ? nullptr : &object->items[found->second].second;
 }
 
 std::size_t Json::size() const {
@@ -383,46 +192,18 @@ const Json* Json::At(std::string_view path) const {
 }
 
 std::string Json::Serialize() const {
-    std::string out;
-    SerializeTo(out);
-    return out;
-}
-
-void Json::SerializeTo(std::string& out) const {
-    switch (type()) {
-        case Type::Null: out += "null"; break;
-        case Type::Bool: out += AsBool() ? "true" : "false"; break;
-        case Type::Number: AppendNumber(out, AsNumber()); break;
-        case Type::String: AppendQuoted(out, AsString()); break;
-        case Type::Array: {
-            out += '[';
-            bool first = true;
-            for (const Json& item : AsArray()) {
-                if (!first) out += ',';
-                first = false;
-                item.SerializeTo(out);
-            }
-            out += ']';
-            break;
-        }
-        case Type::Object: {
-            out += '{';
-            bool first = true;
-            for (const Member& member : AsObject()) {
-                if (!first) out += ',';
-                first = false;
-                AppendQuoted(out, member.first);
-                out += ':';
-                member.second.SerializeTo(out);
-            }
-            out += '}';
-            break;
-        }
-    }
+    // Bytes that are not UTF-8 come out as U+FFFD rather than failing the dump.
+    return ToLibrary(*this).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    return Parser(text).ParseDocument(error);
+    TreeBuilder builder;
+    const bool ok = nlohmann::ordered_json::sax_parse(text, &builder);
+    if (!ok || !builder.root) {
+        if (error) *error = builder.error.empty() ? std::string("not JSON text") : builder.error;
+        return std::nullopt;
+    }
+    return std::move(builder.root);
 }
 
 bool operator==(const Json& a, const Json& b) {

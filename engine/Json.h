@@ -1,12 +1,14 @@
 #pragma once
 // A small JSON value: built by the headless dump, parsed from script values and
 // compared by `expect`. Objects keep their keys in insertion order so a dump reads
-// in the order it was written.
+// in the order it was written, with an index so that setting or finding a key
+// does not walk the object. The text is read and written by the JSON library.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -76,10 +78,15 @@ public:
     friend bool operator==(const Json& a, const Json& b);
 
 private:
-    Json(Object o) : value_(std::move(o)) {}
-    void SerializeTo(std::string& out) const;
+    // An object's members in insertion order and where each key sits.
+    struct Members {
+        Object items;
+        std::unordered_map<std::string, std::size_t> index;
+    };
 
-    std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
+    explicit Json(Members m) : value_(std::move(m)) {}
+
+    std::variant<std::monostate, bool, double, std::string, Array, Members> value_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace engine {
@@ -71,6 +73,35 @@ TEST(Json, SetReplacesAnExistingKey) {
     object.Set("b", 2);
     object.Set("a", "x");
     EXPECT_EQ(object.Serialize(), R"({"a":"x","b":2})");
+}
+
+// A dump of a 5 x 5 board after two taps, as the headless runner wrote it with
+// the hand-written reader and writer the JSON library replaced: it reads back to
+// the same values and prints again byte for byte.
+TEST(Json, ADumpWrittenBeforeReadsAndPrintsTheSame) {
+    std::ifstream file(NONOGRAM_SOURCE_DIR "/tests/engine/fixtures/dump_play_5x5.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string before = text.str();
+    while (!before.empty() && before.back() == '\n') before.pop_back();
+    std::optional<Json> dump = Json::Parse(before);
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(dump->Serialize(), before);
+    EXPECT_EQ(*Json::Parse(dump->Serialize()), *dump);
+    EXPECT_EQ(*dump->At("scene"), Json("PagePlay"));
+    EXPECT_EQ(*dump->At("device.screen.0"), Json(1080));
+    EXPECT_EQ(dump->At("time")->AsNumber(), 0.20000001043081284);
+}
+
+TEST(Json, ManyKeysKeepTheirOrderAndTheLastValueOfARepeatedKey) {
+    Json object;
+    for (int i = 0; i < 5000; ++i) object.Set("k" + std::to_string(i), i);
+    object.Set("k17", "again");
+    ASSERT_EQ(object.size(), 5000u);
+    EXPECT_EQ(object.AsObject().front().first, "k0");
+    EXPECT_EQ(object.AsObject().back().first, "k4999");
+    EXPECT_EQ(*object.Find("k17"), Json("again"));
+    EXPECT_EQ(*Json::Parse(R"({"a":1,"a":2})")->Find("a"), Json(2));
 }
 
 }  // namespace
