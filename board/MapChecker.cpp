@@ -72,7 +72,12 @@ void MapChecker::Start() { BuildBoard(); }
 
 bool MapChecker::BuildBoard() {
     MapMgr* mgr = MapMgr::Instance();
-    if (mgr != nullptr) mgr->IsHowTo = false;
+    if (mgr != nullptr) {
+        mgr->IsHowTo = false;
+        // The first-solve mark speaks only of the board just left: a board reached
+        // any way (story, tutorial, next-puzzle keys) must not leave an old one set.
+        mgr->SetIsCurMapComplete(false);
+    }
     if (lifeController != nullptr) lifeController->rewardEvent.Subscribe([this] { BackUpSaveNode(); });
     if (mapRenderer == nullptr || logicController == nullptr || !mapRenderer->Init()) {
         engine::Log::Error("MapChecker: the board could not be built");

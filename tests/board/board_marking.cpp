@@ -247,6 +247,13 @@ TEST(Completion, TheLastLineFinishesTheBoardOnceAndRecordsIt) {
     EXPECT_TRUE(f.mapMgr->IsCurMapComplete());
 }
 
+TEST(Completion, StartingABoardClearsTheFirstSolveMarkOfTheBoardBefore) {
+    BoardFixture f;
+    f.mapMgr->SetIsCurMapComplete(true);  // left set by a solve reached without the stage screen
+    f.Build(kPicture);
+    EXPECT_FALSE(f.mapMgr->IsCurMapComplete());
+}
+
 TEST(Completion, ALostBoardIsNotCompletedUntilLivesComeBack) {
     BoardFixture f;
     f.Build(kPicture);

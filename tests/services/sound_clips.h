@@ -58,7 +58,8 @@ public:
         for (const char* name : {"lovely-waltz", "english-garden", "waitingfortomorrow"}) {
             WriteWav(root_ / "Sounds/Bgm" / (std::string(name) + ".wav"), kBgmLength);
         }
-        for (const char* name : {"basic_button", "on_off_slide", "maker_pen", "wrong", "hint", "logicButton"}) {
+        for (const char* name : {"basic_button", "on_off_slide", "maker_pen", "wrong", "hint", "logicButton",
+                                 "story_page_change", "main_next_button", "Intro_button"}) {
             WriteWav(root_ / "Sounds/Efx" / (std::string(name) + ".wav"), kEfxLength);
         }
         saved_ = {engine::Resources::Main().root(), engine::Resources::Main().overlay()};

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(SoundMgrTest, CreationLoadsEveryClipAndLoopsTheWaltz) {
     EXPECT_EQ(mgr->bgmClipCount(), 3u);
-    EXPECT_EQ(mgr->efxClipCount(), 6u);
+    EXPECT_EQ(mgr->efxClipCount(), 9u);
     EXPECT_EQ(mgr->efxSources().size(), 10u);
     EXPECT_EQ(mgr->GetPlayingBgmName(), "lovely-waltz");
     EXPECT_TRUE(mgr->IsPlayBgm());
