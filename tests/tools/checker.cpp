@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -139,19 +144,73 @@ TEST(Solver, CountsSolutionsAndTellsLineLogicFromGuessing) {
 }
 
 TEST(Solver, ProvesCluesWithoutSolution) {
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"totals differ", "rows\n2\n0\ncolumns\n1\n0\n"},
-        {"run longer than its line", "rows\n3\n0\ncolumns\n1\n1\n"},
-        // Totals agree, every line fits alone, but rows and columns clash.
-        {"lines clash", "rows\n1 1\n0\n1 1\ncolumns\n1 1\n1\n1\n"},
+    struct Case {
+        const char* what;
+        Clues clues;
+        std::string problem;  // what the report says
     };
-    for (const auto& [what, text] : cases) {
-        const SolveResult r = SolveClues(ParseClueText(text));
-        EXPECT_TRUE(r.complete) << what;
-        EXPECT_EQ(r.solutions, 0) << what;
-        EXPECT_FALSE(r.lineSolvable) << what;
-        EXPECT_TRUE(r.found.empty()) << what;
+    const std::vector<Case> cases = {
+        {"totals differ", {2, 2, {{2}, {}}, {{1}, {}}}, "no solution: the rows fill 2 cells but the columns fill 1"},
+        {"run longer than its line", {2, 2, {{3}, {}}, {{1}, {1}}}, "no solution: row 1: the clue 3 needs 3 cells, the row has 2"},
+        // Totals agree, every line fits alone, but rows and columns clash.
+        {"lines clash", {3, 3, {{1, 1}, {}, {1, 1}}, {{1, 1}, {1}, {1}}}, "no solution"},
+    };
+    for (const auto& c : cases) {
+        const SolveResult r = SolveClues(c.clues);
+        EXPECT_TRUE(r.complete) << c.what;
+        EXPECT_EQ(r.solutions, 0) << c.what;
+        EXPECT_FALSE(r.lineSolvable) << c.what;
+        EXPECT_TRUE(r.found.empty()) << c.what;
+        const PuzzleReport report = CheckClues(c.what, c.clues);
+        ASSERT_FALSE(report.problems.empty()) << c.what;
+        EXPECT_EQ(report.problems[0], c.problem) << c.what;
     }
+}
+
+// Lines longer than 32 cells go through their own memo: the answers must be
+// the same as from the short-line path, on boards where the search is needed.
+TEST(Solver, LongLinesGiveTheSameAnswersAsTheirTranspose) {
+    std::mt19937 rng(77);
+    for (int trial = 0; trial < 4; ++trial) {
+        Grid wide(40, 12);
+        for (auto& c : wide.cells) c = rng() % 100 < 55 ? 1 : 0;
+        Grid tall(12, 40);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 40; ++x) tall.Set(y, x, wide.At(x, y));
+        }
+        const SolveResult a = SolveClues(CluesFromGrid(wide));
+        const SolveResult b = SolveClues(CluesFromGrid(tall));
+        ASSERT_TRUE(a.complete && b.complete);
+        EXPECT_EQ(a.solutions, b.solutions) << trial;
+        EXPECT_EQ(a.lineSolvable, b.lineSolvable) << trial;
+        for (const Grid& g : a.found) EXPECT_EQ(CluesFromGrid(g), CluesFromGrid(wide));
+        for (const Grid& g : b.found) EXPECT_EQ(CluesFromGrid(g), CluesFromGrid(tall));
+    }
+}
+
+// The search stops at its time limit (or node limit) and says which it was;
+// a stopped search decides nothing.
+TEST(Solver, SearchStopsAtItsTimeOrNodeLimit) {
+    std::mt19937 rng(4040);
+    Grid grid(40, 40);
+    for (auto& c : grid.cells) c = rng() % 2;
+    const Clues clues = CluesFromGrid(grid);
+
+    const auto start = std::chrono::steady_clock::now();
+    const SolveResult timed = SolveClues(clues, {2, 1000000000L, 0.002});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(timed.complete);
+    EXPECT_TRUE(timed.timedOut);
+    EXPECT_LT(seconds, 5.0) << "the limit bounds the search, whatever the node count";
+    const PuzzleReport report = CheckClues("timed", clues, {2, 1000000000L, 0.002});
+    ASSERT_FALSE(report.Passes());
+    EXPECT_EQ(report.problems[0], "undecided: the search ran out of time");
+    EXPECT_NE(TextReport(report).find("not decided"), std::string::npos);
+
+    const SolveResult counted = SolveClues(clues, {2, 1, 0});
+    EXPECT_FALSE(counted.complete);
+    EXPECT_FALSE(counted.timedOut);
+    EXPECT_EQ(CheckClues("counted", clues, {2, 1, 0}).problems[0], "undecided: the search ran out of nodes");
 }
 
 // Random dense 30 × 30 pictures are mostly ambiguous and hard for line logic:
@@ -212,10 +271,159 @@ TEST(ClueFile, ReadsCommentsCommasAndEmptyLines) {
     EXPECT_TRUE(blank.rows[0].empty() && blank.rows[1].empty());
 }
 
-TEST(ClueFile, RejectsWhatIsNoClueFile) {
-    for (const char* text : {"3\nrows\n1\ncolumns\n1\n", "rows\n1 x\ncolumns\n1\n", "rows\n-2\ncolumns\n1\n", "rows\n1\n", ""}) {
-        EXPECT_THROW((void)ParseClueText(text), ClueFileError) << text;
+TEST(ClueFile, RejectsWhatIsNoClueFileNamingTheLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"3\nrows\n1\ncolumns\n1\n", "line 1: clues before \"rows\" or \"columns\""},
+        {"rows\n1 x\ncolumns\n1\n", "line 2: \"x\" is not a run length"},
+        {"rows\n-2\ncolumns\n1\n", "line 2: \"-2\" is not a run length"},
+        {"rows\n1\n", "no \"columns\" section: a clue file needs both \"rows\" and \"columns\""},
+        {"", "no \"rows\" section: a clue file needs both \"rows\" and \"columns\""},
+        {"rows\ncolumns\n1\n", "line 1: \"rows\" has no clue lines"},
+        {"rows\n1\n# again\nrows\n1\ncolumns\n1\n1\n", "line 4: a second \"rows\" section (the first is on line 1)"},
+        {"rows\n1\n3 2\ncolumns\n1\n1\n1\n", "line 3: row 2: the clue 3 2 needs 6 cells, the row has 3"},
+        {"rows\n1\n1\ncolumns\n0\n1 1 # too long\n", "line 6: column 2: the clue 1 1 needs 3 cells, the column has 2"},
+        {"rows\n2\n1\ncolumns\n1\n1\n", "the rows fill 3 cells but the columns fill 2"},
+        {"size 3\nrows\n1\ncolumns\n1\n", "line 1: size 3 x 3 but the clues are 1 x 1"},
+        {"size 2 x\nrows\n1\ncolumns\n1\n", "line 1: \"x\" is not a run length"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            (void)ParseClueText(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const ClueFileError& e) {
+            EXPECT_EQ(std::string(e.what()), message) << text;
+        }
     }
+    EXPECT_EQ(ParseClueText("# the heading the benchmark sets carry\nsize 2 1\nrows\n2\ncolumns\n1\n1\n").width, 2);
+}
+
+// ---------------------------------------------------------------- the command
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+CommandResult RunCommand(const std::string& args) {
+    const auto errFile = std::filesystem::path(NONOGRAM_BINARY_DIR) / "test_tools_checker" / "command.err";
+    std::filesystem::create_directories(errFile.parent_path());
+    const std::string line = "cd '" NONOGRAM_SOURCE_DIR "/tests/tools/fixtures' && '" NONOGRAM_CHECK_COMMAND "' " + args + " >/dev/null 2>'" +
+                             errFile.string() + "'";
+    const int status = std::system(line.c_str());
+    CommandResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return r;
+}
+
+// Bad usage and unreadable input: exit 2 and one line that names the option,
+// the file or the line of the file.
+TEST(Command, ErrorsGetOneLineNamingTheirCauseAndExit2) {
+    const std::filesystem::path dir = std::filesystem::path(NONOGRAM_BINARY_DIR) / "test_tools_checker" / "inputs";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "long.txt") << "rows\n1\n5 4\ncolumns\n1\n1\n";
+    std::ofstream(dir / "totals.txt") << "rows\n2\n1\ncolumns\n1\n1\n";
+    std::ofstream(dir / "twice.txt") << "rows\n1\nrows\n1\ncolumns\n1\n";
+    const std::string d = dir.string();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--max-nodes abc heart.txt", "--max-nodes: \"abc\" is not a whole number"},
+        {"--max-nodes 12abc heart.txt", "--max-nodes: \"12abc\" is not a whole number"},
+        {"--max-nodes 0 heart.txt", "--max-nodes: 0 is out of range (1 to 1000000000000)"},
+        {"--max-nodes 99999999999999999999 heart.txt", "--max-nodes: 99999999999999999999 is out of range (1 to 1000000000000)"},
+        {"--max-nodes", "--max-nodes needs a value"},
+        {"--max-changes -3 pair.png --repair", "--max-changes: -3 is out of range (1 to 100000)"},
+        {"--time-limit soon heart.txt", "--time-limit: \"soon\" is not a number of seconds"},
+        {"--time-limit 0 heart.txt", "--time-limit: 0 is out of range (more than 0, at most 1000000 seconds)"},
+        {"--time-limit -1 heart.txt", "--time-limit: -1 is out of range (more than 0, at most 1000000 seconds)"},
+        {"--rect 1,2 pair.png", "--rect: square \"1,2\" has fewer than three numbers"},
+        {"--rect 0,0,0 pair.png", "--rect: the size 0 must be at least 1"},
+        {"--collection games --assets .", "--collection: unknown collection \"games\" (nonolo, BigMap or all)"},
+        {"--collection nonolo heart.txt", "--collection needs --assets"},
+        {"--out fixed.png pair.png", "--out writes a repaired picture: it needs --repair"},
+        {"--repair heart.txt", "--repair works on pictures (.png), not heart.txt"},
+        {"--fast heart.txt", "unknown option --fast (see --help)"},
+        {"", "nothing to check (see --help)"},
+        {"nowhere.txt", "nowhere.txt: no such file"},
+        {"'" + d + "'", d + ": is a folder, not a puzzle file"},
+        {"'" + d + "/long.txt'", d + "/long.txt: line 3: row 2: the clue 5 4 needs 10 cells, the row has 2"},
+        {"'" + d + "/totals.txt'", d + "/totals.txt: the rows fill 3 cells but the columns fill 2"},
+        {"'" + d + "/twice.txt'", d + "/twice.txt: line 3: a second \"rows\" section (the first is on line 1)"},
+    };
+    for (const auto& [args, message] : cases) {
+        const CommandResult r = RunCommand(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(r.err, "nonogram-check: " + message + "\n") << args;
+    }
+}
+
+TEST(Command, TimeLimitReportsNotDecided) {
+    const std::filesystem::path dir = std::filesystem::path(NONOGRAM_BINARY_DIR) / "test_tools_checker" / "inputs";
+    std::filesystem::create_directories(dir);
+    std::mt19937 rng(4040);
+    Grid grid(40, 40);
+    for (auto& c : grid.cells) c = rng() % 2;
+    std::ofstream(dir / "hard40.txt") << ClueText(CluesFromGrid(grid));
+    const std::string out = (dir / "hard40.out").string();
+    const std::string line = "'" NONOGRAM_CHECK_COMMAND "' --time-limit 0.002 '" + (dir / "hard40.txt").string() + "' >'" + out + "'";
+    const int status = std::system(line.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << "not decided fails the puzzle";
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("40x40: not decided"), std::string::npos) << text;
+    EXPECT_NE(text.find("undecided: the search ran out of time"), std::string::npos) << text;
+}
+
+// ---------------------------------------------------------------- JSON
+
+// The JSON reports are read by scripts: the values must stay what the earlier
+// writer produced (the committed files), key for key; only timings differ and
+// "timedOut" is new.
+void ExpectSameValues(const nlohmann::json& expected, const nlohmann::json& actual, const std::string& path) {
+    if (expected.is_object()) {
+        ASSERT_TRUE(actual.is_object()) << path;
+        for (const auto& [key, value] : expected.items()) {
+            ASSERT_TRUE(actual.contains(key)) << path << "." << key;
+            if (key == "milliseconds") {
+                EXPECT_TRUE(actual[key].is_number()) << path << "." << key;
+            } else {
+                ExpectSameValues(value, actual[key], path + "." + key);
+            }
+        }
+        for (const auto& [key, value] : actual.items()) EXPECT_TRUE(expected.contains(key) || key == "timedOut") << "new key " << path << "." << key;
+    } else if (expected.is_array()) {
+        ASSERT_TRUE(actual.is_array()) << path;
+        ASSERT_EQ(expected.size(), actual.size()) << path;
+        for (std::size_t i = 0; i < expected.size(); ++i) ExpectSameValues(expected[i], actual[i], path + "[" + std::to_string(i) + "]");
+    } else {
+        EXPECT_EQ(expected, actual) << path;
+    }
+}
+
+nlohmann::json ReadJsonFile(const std::string& name) {
+    std::ifstream in(std::string(NONOGRAM_SOURCE_DIR) + "/tests/tools/fixtures/" + name);
+    return nlohmann::json::parse(in);
+}
+
+TEST(Json, ReportsKeepTheirValues) {
+    const std::string fixtures = std::string(NONOGRAM_SOURCE_DIR) + "/tests/tools/fixtures/";
+    std::vector<PuzzleReport> reports;
+    reports.push_back(CheckClues("two_solutions.txt", LoadClueFile(fixtures + "two_solutions.txt")));
+    reports.push_back(CheckClues("heart.txt", LoadClueFile(fixtures + "heart.txt")));
+    // Quotes, backslashes, control characters and UTF-8 in labels and names.
+    PuzzleReport odd = CheckGrid("odd \"label\" \\ tab\t nl\n bell\x07 caf\xc3\xa9", GridFromText({"#.", "##"}));
+    odd.name = "Ka\xec\xbb\xa4 \xe3\x82\xab\xe3\x83\x83\xe3\x83\x97";
+    odd.stage = 3;
+    reports.push_back(odd);
+    const std::string report = JsonReport(reports, {"Xml/nonolo: stage 2 \"x\" out of order"}, 1.5);
+    ExpectSameValues(ReadJsonFile("report_expected.json"), nlohmann::json::parse(report), "report");
+
+    const Grid pair = WholePicture(LoadPng(fixtures + "pair.png"));
+    ExpectSameValues(ReadJsonFile("repair_expected.json"), nlohmann::json::parse(RepairJson("pair.png", Repair(pair))), "repair");
+
+    // A file name that is not UTF-8 still gives a report that parses.
+    const nlohmann::json bad = nlohmann::json::parse(JsonReport({CheckGrid("bad\xff name", GridFromText({"#"}))}, {}, 0));
+    EXPECT_EQ(bad["puzzles"][0]["label"], "bad\xef\xbf\xbd name");
 }
 
 // ---------------------------------------------------------------- pictures and collections

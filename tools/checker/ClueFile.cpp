@@ -1,6 +1,7 @@
 #include "tools/checker/ClueFile.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -51,33 +52,70 @@ std::vector<int> ParseRuns(const std::string& text, int lineNo) {
 Clues ParseClueText(const std::string& text) {
     Clues clues;
     std::vector<std::vector<int>>* section = nullptr;
+    std::vector<int>* sectionLines = nullptr;
+    std::vector<int> rowLines;  // the text line of each row's clue, for messages
+    std::vector<int> colLines;
+    int rowsHeader = 0;
+    int colsHeader = 0;
+    int sizeLine = 0;
+    int sizeW = 0;
+    int sizeH = 0;
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    auto where = [](int n) { return "line " + std::to_string(n) + ": "; };
     while (std::getline(in, raw)) {
         ++lineNo;
         const auto hash = raw.find('#');
         const std::string line = Trim(hash == std::string::npos ? raw : raw.substr(0, hash));
         if (line.empty()) continue;
-        if (line == "rows") {
-            section = &clues.rows;
-        } else if (line == "columns") {
-            section = &clues.cols;
+        if (line == "rows" || line == "columns") {
+            int& header = line == "rows" ? rowsHeader : colsHeader;
+            if (header != 0) {
+                throw ClueFileError(where(lineNo) + "a second \"" + line + "\" section (the first is on line " + std::to_string(header) + ")");
+            }
+            header = lineNo;
+            section = line == "rows" ? &clues.rows : &clues.cols;
+            sectionLines = line == "rows" ? &rowLines : &colLines;
+        } else if (line.rfind("size", 0) == 0 && section == nullptr && sizeLine == 0) {
+            // "size N" or "size W H": optional, checked against the clue lines.
+            const std::vector<int> dims = ParseRuns(Trim(line.substr(4)), lineNo);
+            if (dims.empty() || dims.size() > 2) throw ClueFileError(where(lineNo) + "\"size\" takes a side or a width and a height");
+            sizeLine = lineNo;
+            sizeW = dims[0];
+            sizeH = dims.size() == 2 ? dims[1] : dims[0];
         } else if (section == nullptr) {
-            throw ClueFileError("line " + std::to_string(lineNo) + ": clues before \"rows\" or \"columns\"");
+            throw ClueFileError(where(lineNo) + "clues before \"rows\" or \"columns\"");
         } else {
             section->push_back(ParseRuns(line, lineNo));
+            sectionLines->push_back(lineNo);
         }
     }
-    if (clues.rows.empty() || clues.cols.empty()) throw ClueFileError("a clue file needs both \"rows\" and \"columns\"");
+    if (rowsHeader == 0 || colsHeader == 0) {
+        throw ClueFileError(std::string("no \"") + (rowsHeader == 0 ? "rows" : "columns") + "\" section: a clue file needs both \"rows\" and \"columns\"");
+    }
+    if (clues.rows.empty()) throw ClueFileError(where(rowsHeader) + "\"rows\" has no clue lines");
+    if (clues.cols.empty()) throw ClueFileError(where(colsHeader) + "\"columns\" has no clue lines");
     clues.height = static_cast<int>(clues.rows.size());
     clues.width = static_cast<int>(clues.cols.size());
+    if (sizeLine != 0 && (sizeW != clues.width || sizeH != clues.height)) {
+        throw ClueFileError(where(sizeLine) + "size " + std::to_string(sizeW) + " x " + std::to_string(sizeH) + " but the clues are " +
+                            std::to_string(clues.width) + " x " + std::to_string(clues.height));
+    }
+    const ClueMisfit misfit = FindMisfit(clues);
+    if (misfit.line >= 0) {
+        const int at = misfit.isRow ? rowLines[misfit.line] : colLines[misfit.line];
+        throw ClueFileError(where(at) + misfit.message);
+    }
+    if (!misfit.message.empty()) throw ClueFileError(misfit.message);
     return clues;
 }
 
 Clues LoadClueFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ClueFileError(path + ": is a folder, not a puzzle file");
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw ClueFileError("cannot read clue file " + path);
+    if (!file) throw ClueFileError(path + ": cannot read the file");
     std::ostringstream text;
     text << file.rdbuf();
     try {

@@ -27,6 +27,17 @@ bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
     // Cell i (the pad included) may be empty.
     auto gapOk = [cells, n](int i) { return i >= n || (cells[i] & kEmpty) != 0; };
 
+    // Only a band of the tables matters: front(i, j) needs room for runs
+    // [0, j) before i and for runs [j, k) after it, each with its gap cell.
+    // Entries outside the band stay 0, which no entry inside it ever reads
+    // as anything but "does not fit".
+    _need.resize(k + 1);
+    int* need = _need.data();  // need[j]: cells that runs [0, j) take with their gaps
+    need[0] = 0;
+    for (int j = 0; j < k; ++j) need[j + 1] = need[j] + clue[j] + 1;
+    if (need[k] > padded) return false;
+    const int slack = padded - need[k];  // front(i, j) matters for need[j] <= i <= need[j] + slack
+
     _front.assign(static_cast<std::size_t>(padded + 1) * stride, 0);
     char* front = _front.data();
     front[0] = 1;
@@ -34,8 +45,10 @@ bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
         if (!gapOk(i - 1)) continue;
         char* row = front + static_cast<std::size_t>(i) * stride;
         const char* prev = row - stride;
-        row[0] = prev[0];
-        for (int j = 1; j <= k; ++j) {
+        if (i <= slack) row[0] = prev[0];
+        int jlo = 1;
+        while (jlo <= k && need[jlo] + slack < i) ++jlo;
+        for (int j = jlo; j <= k && need[j] <= i; ++j) {
             if (prev[j] != 0) {
                 row[j] = 1;
                 continue;
@@ -54,7 +67,9 @@ bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
         char* row = back + static_cast<std::size_t>(i) * stride;
         const char* next = row + stride;
         const bool gap = gapOk(i);
-        for (int j = 0; j <= k; ++j) {
+        int jlo = 0;
+        while (jlo <= k && need[jlo] + slack < i) ++jlo;
+        for (int j = jlo; j <= k && need[j] <= i; ++j) {
             if (gap && next[j] != 0) {
                 row[j] = 1;
                 continue;
@@ -73,7 +88,7 @@ bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
     int* diff = _fillDiff.data();
     for (int j = 0; j < k; ++j) {
         const int len = clue[j];
-        for (int s = 0; s + len < padded; ++s) {
+        for (int s = need[j]; s <= need[j] + slack && s + len < padded; ++s) {
             if (front[static_cast<std::size_t>(s) * stride + j] != 0 && blocked[s + len] == blocked[s] && gapOk(s + len) &&
                 back[static_cast<std::size_t>(s + len + 1) * stride + j + 1] != 0) {
                 ++diff[s];
@@ -89,7 +104,7 @@ bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
         if ((cells[i] & kEmpty) != 0) {
             const char* f = front + static_cast<std::size_t>(i + 1) * stride;
             const char* b = back + static_cast<std::size_t>(i + 1) * stride;
-            for (int j = 0; j <= k && !mayEmpty; ++j) mayEmpty = f[j] != 0 && b[j] != 0;
+            for (int j = 0; j <= k && !mayEmpty && need[j] <= i + 1; ++j) mayEmpty = f[j] != 0 && b[j] != 0;
         }
         line[i] = static_cast<CellMask>((mayEmpty ? kEmpty : 0) | (cover > 0 ? kFilled : 0));
     }

@@ -22,6 +22,7 @@ private:
     std::vector<char> _back;    // (n + 2) × (k + 1): suffix [i, n] holds runs [j, k)
     std::vector<int> _blocked;  // prefix count of cells known empty
     std::vector<int> _fillDiff; // difference array of cells some run may cover
+    std::vector<int> _need;     // cells taken by the first j runs and their gaps
 };
 
 }  // namespace nonocheck

@@ -43,6 +43,37 @@ Clues CluesFromGrid(const Grid& grid) {
     return clues;
 }
 
+ClueMisfit FindMisfit(const Clues& clues) {
+    auto check = [](const std::vector<std::vector<int>>& lines, int length, bool isRow, ClueMisfit& out, long& total) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            long need = 0;
+            std::string runs;
+            for (int run : lines[i]) {
+                need += run;
+                total += run;
+                runs += (runs.empty() ? "" : " ") + std::to_string(run);
+            }
+            need += lines[i].empty() ? 0 : static_cast<long>(lines[i].size()) - 1;
+            if (need > length && out.line < 0) {
+                const char* what = isRow ? "row " : "column ";
+                out.message = std::string(what) + std::to_string(i + 1) + ": the clue " + runs + " needs " + std::to_string(need) +
+                              " cells, the " + (isRow ? "row" : "column") + " has " + std::to_string(length);
+                out.line = static_cast<int>(i);
+                out.isRow = isRow;
+            }
+        }
+    };
+    ClueMisfit misfit;
+    long rowTotal = 0;
+    long colTotal = 0;
+    check(clues.rows, clues.width, true, misfit, rowTotal);
+    check(clues.cols, clues.height, false, misfit, colTotal);
+    if (misfit.line < 0 && rowTotal != colTotal) {
+        misfit.message = "the rows fill " + std::to_string(rowTotal) + " cells but the columns fill " + std::to_string(colTotal);
+    }
+    return misfit;
+}
+
 std::string GridToText(const Grid& grid) {
     std::string text;
     for (int y = 0; y < grid.height; ++y) {

@@ -40,6 +40,17 @@ struct Clues {
 };
 
 [[nodiscard]] Clues CluesFromGrid(const Grid& grid);
+
+// Clues that cannot have a solution for a reason plain to see: a clue whose
+// runs and gaps are longer than its line, or rows and columns that fill a
+// different number of cells. `line` is the row or column index (-1 when the
+// misfit is not one line's); `message` is empty when the clues fit.
+struct ClueMisfit {
+    std::string message;
+    int line = -1;
+    bool isRow = false;
+};
+[[nodiscard]] ClueMisfit FindMisfit(const Clues& clues);
 [[nodiscard]] std::vector<int> RunsOf(const std::vector<std::uint8_t>& line);
 
 // Grid drawn with '#' for filled and '.' for empty, one text line per row.

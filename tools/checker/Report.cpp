@@ -1,5 +1,7 @@
 #include "tools/checker/Report.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -30,9 +32,10 @@ PuzzleReport CheckClues(const std::string& label, const Clues& clues, const Solv
     const SolveResult& r = report.result;
     if (report.filled == 0) report.problems.emplace_back("empty: no cell to fill");
     if (!r.complete) {
-        report.problems.emplace_back("undecided: the search gave up");
+        report.problems.emplace_back(r.timedOut ? "undecided: the search ran out of time" : "undecided: the search ran out of nodes");
     } else if (r.solutions == 0) {
-        report.problems.emplace_back("no solution");
+        const ClueMisfit misfit = FindMisfit(clues);
+        report.problems.push_back(misfit.message.empty() ? "no solution" : "no solution: " + misfit.message);
     } else if (r.solutions > 1) {
         report.problems.emplace_back("more than one solution");
     } else if (!r.lineSolvable) {
@@ -87,75 +90,86 @@ std::string TextReport(const PuzzleReport& report) {
     return out.str();
 }
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
-
 namespace {
 
-std::string GridJson(const Grid& g) {
-    std::string out = "[";
+using Json = nlohmann::ordered_json;
+
+// Labels are file names: bytes that are not UTF-8 become U+FFFD instead of
+// stopping the report.
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json GridJson(const Grid& g) {
+    Json rows = Json::array();
     for (int y = 0; y < g.height; ++y) {
-        if (y > 0) out += ',';
         std::string row;
         for (int x = 0; x < g.width; ++x) row += g.At(x, y) ? '#' : '.';
-        out += JsonString(row);
+        rows.push_back(row);
     }
-    return out + "]";
+    return rows;
+}
+
+Json PuzzleJson(const PuzzleReport& p) {
+    const SolveResult& r = p.result;
+    Json out;
+    out["label"] = p.label;
+    out["name"] = p.name;
+    out["stage"] = p.stage;
+    out["width"] = p.width;
+    out["height"] = p.height;
+    out["filled"] = p.filled;
+    if (!r.complete) {
+        out["solutions"] = nullptr;
+    } else if (r.solutions > 1) {
+        out["solutions"] = "more than one";
+    } else {
+        out["solutions"] = r.solutions;
+    }
+    out["complete"] = r.complete;
+    out["timedOut"] = r.timedOut;
+    out["lineSolvable"] = r.lineSolvable;
+    out["difficulty"] = p.Difficulty();
+    out["sweeps"] = r.sweeps;
+    out["lineSolves"] = r.lineSolves;
+    out["undecidedAfterLines"] = r.undecidedAfterLines;
+    out["probeRounds"] = r.probeRounds;
+    out["searchNodes"] = r.searchNodes;
+    out["maxDepth"] = r.maxDepth;
+    out["milliseconds"] = p.milliseconds;
+    out["passes"] = p.Passes();
+    out["problems"] = p.problems;
+    Json shown = Json::array();
+    for (std::size_t k = 0; k < r.found.size() && k < 2; ++k) shown.push_back(GridJson(r.found[k]));
+    out["solutionsShown"] = std::move(shown);
+    return out;
 }
 
 }  // namespace
 
+std::string JsonString(const std::string& text) { return Dump(Json(text)); }
+
 std::string JsonReport(const std::vector<PuzzleReport>& reports, const std::vector<std::string>& errors, double totalMilliseconds) {
-    std::ostringstream out;
     bool passed = errors.empty();
     for (const auto& r : reports) passed = passed && r.Passes();
-    out << "{\"passed\":" << (passed ? "true" : "false") << ",\"count\":" << reports.size() << ",\"milliseconds\":" << totalMilliseconds
-        << ",\"errors\":[";
-    for (std::size_t i = 0; i < errors.size(); ++i) out << (i > 0 ? "," : "") << JsonString(errors[i]);
-    out << "],\"puzzles\":[";
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        const PuzzleReport& p = reports[i];
-        const SolveResult& r = p.result;
-        out << (i > 0 ? "," : "") << "\n{\"label\":" << JsonString(p.label) << ",\"name\":" << JsonString(p.name) << ",\"stage\":" << p.stage
-            << ",\"width\":" << p.width << ",\"height\":" << p.height << ",\"filled\":" << p.filled << ",\"solutions\":";
-        if (!r.complete) {
-            out << "null";
-        } else if (r.solutions > 1) {
-            out << "\"more than one\"";
-        } else {
-            out << r.solutions;
-        }
-        out << ",\"complete\":" << (r.complete ? "true" : "false") << ",\"lineSolvable\":" << (r.lineSolvable ? "true" : "false")
-            << ",\"difficulty\":" << p.Difficulty() << ",\"sweeps\":" << r.sweeps << ",\"lineSolves\":" << r.lineSolves
-            << ",\"undecidedAfterLines\":" << r.undecidedAfterLines << ",\"probeRounds\":" << r.probeRounds << ",\"searchNodes\":" << r.searchNodes
-            << ",\"maxDepth\":" << r.maxDepth << ",\"milliseconds\":" << p.milliseconds << ",\"passes\":" << (p.Passes() ? "true" : "false")
-            << ",\"problems\":[";
-        for (std::size_t k = 0; k < p.problems.size(); ++k) out << (k > 0 ? "," : "") << JsonString(p.problems[k]);
-        out << "],\"solutionsShown\":[";
-        for (std::size_t k = 0; k < r.found.size() && k < 2; ++k) out << (k > 0 ? "," : "") << GridJson(r.found[k]);
-        out << "]}";
-    }
-    out << "]}\n";
-    return out.str();
+    Json out;
+    out["passed"] = passed;
+    out["count"] = reports.size();
+    out["milliseconds"] = totalMilliseconds;
+    out["errors"] = errors;
+    Json puzzles = Json::array();
+    for (const auto& p : reports) puzzles.push_back(PuzzleJson(p));
+    out["puzzles"] = std::move(puzzles);
+    return Dump(out) + "\n";
+}
+
+std::string RepairJson(const std::string& label, const RepairResult& result) {
+    Json out;
+    out["label"] = label;
+    out["solved"] = result.solved;
+    out["undecided"] = result.undecided;
+    Json flips = Json::array();
+    for (const auto& f : result.flips) flips.push_back(Json{{"x", f.x}, {"y", f.y}, {"filled", f.filled}});
+    out["flips"] = std::move(flips);
+    return Dump(out) + "\n";
 }
 
 std::string SummaryTable(const std::vector<PuzzleReport>& reports) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/checker/Catalogue.h"
+#include "tools/checker/Repair.h"
 #include "tools/checker/Solver.h"
 
 namespace nonocheck {
@@ -43,6 +44,8 @@ struct PuzzleReport {
                                      double totalMilliseconds);
 // Markdown table per stage: sizes, count, mean and highest difficulty.
 [[nodiscard]] std::string SummaryTable(const std::vector<PuzzleReport>& reports);
+// One repaired picture as a JSON object: {"label", "solved", "undecided", "flips": [{"x", "y", "filled"}]}.
+[[nodiscard]] std::string RepairJson(const std::string& label, const RepairResult& result);
 [[nodiscard]] std::string JsonString(const std::string& text);
 
 }  // namespace nonocheck

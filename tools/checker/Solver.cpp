@@ -14,6 +14,7 @@ bool IsSingle(CellMask m) { return m == kEmpty || m == kFilled; }
 Solver::Solver(const Clues& clues) : _clues(clues), _w(clues.width), _h(clues.height) {
     _queued.assign(static_cast<std::size_t>(_w + _h), 0);
     _memo.resize(static_cast<std::size_t>(_w + _h));
+    _longMemo.resize(static_cast<std::size_t>(_w + _h));
 }
 
 bool Solver::CluesFit() const {
@@ -64,6 +65,7 @@ Solver::Outcome Solver::Propagate(Board& board, std::vector<int>& queue, int* sw
                 const std::size_t cell = isRow ? static_cast<std::size_t>(index) * _w + i : static_cast<std::size_t>(i) * _w + index;
                 if (board[cell] == _lineBuf[i]) continue;
                 board[cell] = _lineBuf[i];
+                ++_settled;
                 const int crossing = isRow ? _h + i : i;
                 if (_queued[crossing] == 0) {
                     _queued[crossing] = 1;
@@ -82,12 +84,18 @@ Solver::Outcome Solver::PropagateFromCell(Board& board, int cell) {
     return Propagate(board, queue, nullptr, nullptr);
 }
 
+namespace {
+
+constexpr std::size_t kMemoLimit = 1u << 20;  // answers kept before the memo starts afresh
+
+}  // namespace
+
 bool Solver::SolveLine(int line, std::vector<CellMask>& cells) {
     constexpr std::uint64_t kNoFit = ~0ull;
-    constexpr std::size_t kMemoLimit = 1u << 20;
     const std::vector<int>& clue = line < _h ? _clues.rows[line] : _clues.cols[line - _h];
     const std::size_t n = cells.size();
-    if (!_useMemo || n > 31) return _line.Solve(clue, cells);
+    if (!_useMemo) return _line.Solve(clue, cells);
+    if (n > 32) return SolveLongLine(line, cells);
     std::uint64_t packed = 0;
     for (std::size_t i = 0; i < n; ++i) packed |= static_cast<std::uint64_t>(cells[i]) << (2 * i);
     auto& memo = _memo[line];
@@ -98,6 +106,7 @@ bool Solver::SolveLine(int line, std::vector<CellMask>& cells) {
     }
     if (_memoSize > kMemoLimit) {
         for (auto& m : _memo) m.clear();
+        for (auto& m : _longMemo) m.clear();
         _memoSize = 0;
     }
     ++_memoSize;
@@ -109,6 +118,46 @@ bool Solver::SolveLine(int line, std::vector<CellMask>& cells) {
     for (std::size_t i = 0; i < n; ++i) answer |= static_cast<std::uint64_t>(cells[i]) << (2 * i);
     memo.emplace(packed, answer);
     return true;
+}
+
+// Four cells a byte. A line's cells are never all unknown-free and zero at
+// once, so the empty string is free to mean "nothing fits".
+bool Solver::SolveLongLine(int line, std::vector<CellMask>& cells) {
+    const std::vector<int>& clue = line < _h ? _clues.rows[line] : _clues.cols[line - _h];
+    const std::size_t n = cells.size();
+    _key.assign((n + 3) / 4, '\0');
+    for (std::size_t i = 0; i < n; ++i) _key[i / 4] = static_cast<char>(_key[i / 4] | (cells[i] << (2 * (i % 4))));
+    auto& memo = _longMemo[line];
+    if (auto it = memo.find(_key); it != memo.end()) {
+        if (it->second.empty()) return false;
+        for (std::size_t i = 0; i < n; ++i) cells[i] = static_cast<CellMask>((static_cast<unsigned char>(it->second[i / 4]) >> (2 * (i % 4))) & 3u);
+        return true;
+    }
+    if (_memoSize > kMemoLimit) {
+        for (auto& m : _memo) m.clear();
+        for (auto& m : _longMemo) m.clear();
+        _memoSize = 0;
+    }
+    ++_memoSize;
+    if (!_line.Solve(clue, cells)) {
+        memo.emplace(_key, std::string());
+        return false;
+    }
+    std::string answer((n + 3) / 4, '\0');
+    for (std::size_t i = 0; i < n; ++i) answer[i / 4] = static_cast<char>(answer[i / 4] | (cells[i] << (2 * (i % 4))));
+    memo.emplace(_key, std::move(answer));
+    return true;
+}
+
+bool Solver::OutOfTime() {
+    if (_stopped) return true;
+    if (!_hasDeadline) return false;
+    // The clock is read every few probes: a probe is far slower than a read,
+    // but there are many of them.
+    if (++_clockTick < 16) return false;
+    _clockTick = 0;
+    _stopped = Clock::now() >= _deadline;
+    return _stopped;
 }
 
 bool Solver::IsSolved(const Board& board) const {
@@ -132,23 +181,37 @@ std::vector<CellMask> Solver::LineLogic(int* sweeps, long* lineSolves) {
 
 // One probing pass: every undecided cell is tried both ways. A value that
 // leads to a contradiction is ruled out; cells on which both tries agree are
-// settled. Returns Contradiction when some cell can take neither value.
-Solver::Outcome Solver::Probe(Board& board, bool* changed) {
-    *changed = false;
+// settled. Returns Contradiction when some cell can take neither value. The
+// cell whose tries settled the most on both sides (the product of the two
+// counts) is the guess that splits the search best.
+Solver::Outcome Solver::Probe(Board& board, int* branch) {
+    *branch = -1;
+    long bestScore = -1;
+    Board withFill;
+    Board withEmpty;
     for (std::size_t c = 0; c < board.size(); ++c) {
         if (IsSingle(board[c])) continue;
-        Board withFill = board;
+        if (OutOfTime()) return Outcome::Stalled;
+        withFill = board;
         withFill[c] = kFilled;
+        _settled = 0;
         const Outcome fill = PropagateFromCell(withFill, static_cast<int>(c));
-        Board withEmpty = board;
+        const long fillSettled = _settled;
+        withEmpty = board;
         withEmpty[c] = kEmpty;
+        _settled = 0;
         const Outcome empty = PropagateFromCell(withEmpty, static_cast<int>(c));
+        const long emptySettled = _settled;
         if (fill == Outcome::Contradiction && empty == Outcome::Contradiction) return Outcome::Contradiction;
         if (fill == Outcome::Contradiction || empty == Outcome::Contradiction) {
-            board = fill == Outcome::Contradiction ? std::move(withEmpty) : std::move(withFill);
-            *changed = true;
+            board.swap(fill == Outcome::Contradiction ? withEmpty : withFill);
+            if (*branch >= 0 && IsSingle(board[*branch])) {
+                *branch = -1;
+                bestScore = -1;
+            }
             continue;
         }
+        const long score = (fillSettled + 1) * (emptySettled + 1);
         std::vector<int> queue;
         for (std::size_t i = 0; i < board.size(); ++i) {
             if (!IsSingle(board[i]) && withFill[i] == withEmpty[i] && IsSingle(withFill[i])) {
@@ -158,10 +221,17 @@ Solver::Outcome Solver::Probe(Board& board, bool* changed) {
             }
         }
         if (!queue.empty()) {
-            *changed = true;
             std::sort(queue.begin(), queue.end());
             queue.erase(std::unique(queue.begin(), queue.end()), queue.end());
             if (Propagate(board, queue, nullptr, nullptr) == Outcome::Contradiction) return Outcome::Contradiction;
+            if (*branch >= 0 && IsSingle(board[*branch])) {
+                *branch = -1;
+                bestScore = -1;
+            }
+        }
+        if (!IsSingle(board[c]) && score > bestScore) {
+            bestScore = score;
+            *branch = static_cast<int>(c);
         }
     }
     return IsSolved(board) ? Outcome::Solved : Outcome::Stalled;
@@ -170,11 +240,13 @@ Solver::Outcome Solver::Probe(Board& board, bool* changed) {
 void Solver::Search(Board board, int depth, SolveResult& result, const SolveLimits& limits) {
     if (result.solutions >= limits.maxSolutions || !result.complete) return;
     result.maxDepth = std::max(result.maxDepth, depth);
-    Outcome outcome = Outcome::Stalled;
-    {
-        bool changed = false;
-        ++result.probeRounds;
-        outcome = Probe(board, &changed);
+    ++result.probeRounds;
+    int bestCell = -1;
+    const Outcome outcome = Probe(board, &bestCell);
+    if (_stopped) {
+        result.complete = false;
+        result.timedOut = true;
+        return;
     }
     if (outcome == Outcome::Contradiction) return;
     if (outcome == Outcome::Solved) {
@@ -186,23 +258,8 @@ void Solver::Search(Board board, int depth, SolveResult& result, const SolveLimi
         result.complete = false;
         return;
     }
-    // Branch on an undecided cell of the row with the fewest undecided cells:
-    // such a guess settles the most of its line.
-    int bestCell = -1;
-    int bestCount = _w + 1;
-    for (int y = 0; y < _h; ++y) {
-        int count = 0;
-        int first = -1;
-        for (int x = 0; x < _w; ++x) {
-            if (!IsSingle(board[static_cast<std::size_t>(y) * _w + x])) {
-                ++count;
-                if (first < 0) first = y * _w + x;
-            }
-        }
-        if (count > 0 && count < bestCount) {
-            bestCount = count;
-            bestCell = first;
-        }
+    if (bestCell < 0) {
+        bestCell = static_cast<int>(std::find_if(board.begin(), board.end(), [](CellMask m) { return !IsSingle(m); }) - board.begin());
     }
     for (CellMask value : {kFilled, kEmpty}) {
         Board guess = board;
@@ -236,6 +293,11 @@ SolveResult Solver::Solve(const SolveLimits& limits) {
         return result;
     }
     _useMemo = true;
+    _hasDeadline = limits.maxSeconds > 0;
+    if (_hasDeadline) {
+        _deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.maxSeconds));
+    }
+    _stopped = false;
     Search(result.lineState, 0, result, limits);
     return result;
 }

@@ -3,8 +3,9 @@
 // lines whose cells changed), then probing (try a value, propagate, keep what
 // every outcome agrees on) and backtracking for the proof of uniqueness.
 
+#include <chrono>
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,13 +17,15 @@ namespace nonocheck {
 struct SolveLimits {
     int maxSolutions = 2;         // stop counting once this many are found
     long maxSearchNodes = 20000;  // give up (result incomplete) past this many branch nodes
+    double maxSeconds = 0;        // give up past this much time in the search; 0 = no limit
 };
 
 struct SolveResult {
     // 0, 1, or maxSolutions (meaning "at least that many").
     int solutions = 0;
-    // False when the search hit its node limit before it could decide.
+    // False when the search hit its node or time limit before it could decide.
     bool complete = true;
+    bool timedOut = false;  // the time limit was the one it hit
     std::vector<Grid> found;     // up to maxSolutions distinct solutions
     // Line logic alone, from the blank board.
     bool lineSolvable = false;
@@ -54,24 +57,36 @@ public:
 private:
     enum class Outcome { Contradiction, Stalled, Solved };
     using Board = std::vector<CellMask>;
+    using Clock = std::chrono::steady_clock;
 
     Outcome Propagate(Board& board, std::vector<int>& queue, int* sweeps, long* solves);
     Outcome PropagateFromCell(Board& board, int cell);
-    Outcome Probe(Board& board, bool* changed);
+    // One probing pass; *branch is the open cell whose two tries settled the
+    // most cells on both sides, the best guess when the pass leaves cells open.
+    Outcome Probe(Board& board, int* branch);
+    [[nodiscard]] bool OutOfTime();
     void Search(Board board, int depth, SolveResult& result, const SolveLimits& limits);
     [[nodiscard]] Grid ToGrid(const Board& board) const;
     [[nodiscard]] bool IsSolved(const Board& board) const;
 
     // Solves one line through a memo of earlier answers: probing and
-    // guessing meet the same line states again and again. Lines longer than
-    // 32 cells are solved directly.
+    // guessing meet the same line states again and again. Lines of up to 32
+    // cells are keyed by one word, longer ones by their packed bytes.
     bool SolveLine(int line, std::vector<CellMask>& cells);
+    bool SolveLongLine(int line, std::vector<CellMask>& cells);
 
     Clues _clues;
     // Per line: packed cells (two bits a cell) to the packed answer, or to
-    // kNoFit when no arrangement fits.
+    // kNoFit (an empty string for long lines) when no arrangement fits.
     std::vector<std::unordered_map<std::uint64_t, std::uint64_t>> _memo;
+    std::vector<std::unordered_map<std::string, std::string>> _longMemo;
     std::size_t _memoSize = 0;
+    std::string _key;
+    long _settled = 0;  // cells narrowed by Propagate, for scoring probes
+    Clock::time_point _deadline{};
+    bool _hasDeadline = false;
+    bool _stopped = false;  // the time limit passed: every search level unwinds
+    int _clockTick = 0;
     bool _useMemo = false;  // on once line logic alone has stalled
     int _w;
     int _h;

@@ -1,9 +1,12 @@
 // nonogram-check: proves puzzles unique and line-solvable. See --help.
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,8 @@ Repair (pictures only):
                          the colour of their filled neighbours)
 
   --max-nodes N          give up a uniqueness proof after N guesses (20000)
+  --time-limit SECONDS   give up a puzzle's search after this long (off);
+                         such a puzzle is reported "not decided" and fails
 
 Exit code: 0 every puzzle passes (non-empty, unique, line-solvable), 1 some
 puzzle or collection fails, 2 bad usage or unreadable input, 77 nothing to
@@ -71,7 +76,111 @@ struct Options {
     int rect[3] = {0, 0, 0};
     int maxChanges = 16;
     long maxNodes = nonocheck::SolveLimits{}.maxSearchNodes;
+    double timeLimit = 0;
 };
+
+// Bad usage: the message names the option or the input; exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A whole number in [low, high], every character of it a digit.
+long ParseCount(const std::string& option, const std::string& text, long low, long high) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size() || text[0] == '+') {
+        throw UsageError(option + ": \"" + text + "\" is not a whole number");
+    }
+    if (ec == std::errc::result_out_of_range || value < low || value > high) {
+        throw UsageError(option + ": " + text + " is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")");
+    }
+    return value;
+}
+
+// Seconds: a positive decimal number such as 60 or 0.5.
+double ParseSeconds(const std::string& option, const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        throw UsageError(option + ": \"" + text + "\" is not a number of seconds");
+    }
+    if (!(value > 0) || value > 1e6) throw UsageError(option + ": " + text + " is out of range (more than 0, at most 1000000 seconds)");
+    return value;
+}
+
+Options ParseArgs(int argc, char** argv, bool* help) {
+    Options o;
+    *help = false;
+    auto need = [&](int& i) -> std::string {
+        if (i + 1 >= argc) throw UsageError(std::string(argv[i]) + " needs a value");
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            *help = true;
+            return o;
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--summary") {
+            o.summary = true;
+        } else if (a == "--quiet" || a == "-q") {
+            o.quiet = true;
+        } else if (a == "--require") {
+            o.require = true;
+        } else if (a == "--repair") {
+            o.repair = true;
+        } else if (a == "--assets") {
+            o.assets = need(i);
+        } else if (a == "--collection") {
+            o.collection = need(i);
+            if (o.collection != "all" && o.collection != "nonolo" && o.collection != "BigMap") {
+                throw UsageError("--collection: unknown collection \"" + o.collection + "\" (nonolo, BigMap or all)");
+            }
+        } else if (a == "--bigmap-black") {
+            o.blackPattern = need(i);
+        } else if (a == "--out") {
+            o.out = need(i);
+        } else if (a == "--max-changes") {
+            o.maxChanges = static_cast<int>(ParseCount(a, need(i), 1, 100000));
+        } else if (a == "--max-nodes") {
+            o.maxNodes = ParseCount(a, need(i), 1, 1000000000000L);
+        } else if (a == "--time-limit") {
+            o.timeLimit = ParseSeconds(a, need(i));
+        } else if (a == "--rect") {
+            const std::string text = need(i);
+            try {
+                const auto square = nonocheck::ParseSquare(text);
+                std::copy(square.begin(), square.end(), o.rect);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError("--rect: " + std::string(e.what()));
+            }
+            if (o.rect[2] <= 0) throw UsageError("--rect: the size " + std::to_string(o.rect[2]) + " must be at least 1");
+            o.hasRect = true;
+        } else if (!a.empty() && a[0] == '-') {
+            throw UsageError("unknown option " + a + " (see --help)");
+        } else {
+            o.files.push_back(a);
+        }
+    }
+    if (o.files.empty() && o.assets.empty()) throw UsageError("nothing to check (see --help)");
+    if (!o.out.empty() && !o.repair) throw UsageError("--out writes a repaired picture: it needs --repair");
+    if (o.repair && !o.assets.empty()) throw UsageError("--repair works on picture files, not on --assets");
+    if (o.collection != "all" && o.assets.empty()) throw UsageError("--collection needs --assets");
+    return o;
+}
+
+// Every input file is looked at before any is checked, so a typo in the
+// tenth name does not cost the time of the first nine.
+void CheckInputFiles(const Options& o) {
+    for (const auto& file : o.files) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(file, ec);
+        if (!std::filesystem::exists(status)) throw UsageError(file + ": no such file");
+        if (std::filesystem::is_directory(status)) throw UsageError(file + ": is a folder, not a puzzle file");
+    }
+}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -105,29 +214,21 @@ int RunRepair(const Options& o) {
     bool allSolved = true;
     for (const auto& file : o.files) {
         if (!EndsWith(file, ".png")) {
-            std::cerr << "nonogram-check: --repair works on pictures, not " << file << '\n';
-            return kExitUsage;
+            throw UsageError("--repair works on pictures (.png), not " + file);
         }
         nonocheck::Picture pic = nonocheck::LoadPng(file);
         const int ox = o.hasRect ? o.rect[0] : 0;
         const int oy = o.hasRect ? o.rect[1] : 0;
         const nonocheck::Grid grid = o.hasRect ? nonocheck::CutSquare(pic, ox, oy, o.rect[2]) : nonocheck::WholePicture(pic);
         if (grid.width > nonocheck::kMaxSide || grid.height > nonocheck::kMaxSide) {
-            std::cerr << "nonogram-check: " << file << " is larger than " << nonocheck::kMaxSide << " cells a side (cut a square with --rect)\n";
-            return kExitUsage;
+            throw UsageError(file + ": larger than " + std::to_string(nonocheck::kMaxSide) + " cells a side (cut a square with --rect)");
         }
         const auto result = nonocheck::Repair(grid, {o.maxChanges});
         allSolved = allSolved && result.solved;
         for (const auto& f : result.flips) PaintFlip(pic, ox + f.x, oy + f.y, f.filled);
         if (!o.out.empty()) nonocheck::SavePng(o.out, pic);
         if (o.json) {
-            std::cout << "{\"label\":" << nonocheck::JsonString(file) << ",\"solved\":" << (result.solved ? "true" : "false")
-                      << ",\"undecided\":" << result.undecided << ",\"flips\":[";
-            for (std::size_t i = 0; i < result.flips.size(); ++i) {
-                const auto& f = result.flips[i];
-                std::cout << (i > 0 ? "," : "") << "{\"x\":" << f.x << ",\"y\":" << f.y << ",\"filled\":" << (f.filled ? "true" : "false") << "}";
-            }
-            std::cout << "]}\n";
+            std::cout << nonocheck::RepairJson(file, result);
         } else {
             std::cout << file << ": " << (result.solved ? "repaired" : "not repaired") << " with " << result.flips.size() << " flips";
             if (!result.solved) std::cout << ", " << result.undecided << " cells still open";
@@ -144,7 +245,7 @@ int RunRepair(const Options& o) {
 int Run(const Options& o) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const nonocheck::SolveLimits limits{2, o.maxNodes};
+    const nonocheck::SolveLimits limits{2, o.maxNodes, o.timeLimit};
     std::vector<nonocheck::PuzzleReport> reports;
     std::vector<std::string> errors;
     bool checkedSomething = !o.files.empty();
@@ -202,59 +303,18 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    auto need = [&](int& i) -> std::string {
-        if (i + 1 >= argc) throw std::invalid_argument(std::string(argv[i]) + " needs a value");
-        return argv[++i];
-    };
     try {
-        for (int i = 1; i < argc; ++i) {
-            const std::string a = argv[i];
-            if (a == "--help" || a == "-h") {
-                std::cout << kHelp;
-                return kExitPass;
-            } else if (a == "--json") {
-                o.json = true;
-            } else if (a == "--summary") {
-                o.summary = true;
-            } else if (a == "--quiet" || a == "-q") {
-                o.quiet = true;
-            } else if (a == "--require") {
-                o.require = true;
-            } else if (a == "--repair") {
-                o.repair = true;
-            } else if (a == "--assets") {
-                o.assets = need(i);
-            } else if (a == "--collection") {
-                o.collection = need(i);
-                if (o.collection != "all" && o.collection != "nonolo" && o.collection != "BigMap") {
-                    throw std::invalid_argument("unknown collection " + o.collection);
-                }
-            } else if (a == "--bigmap-black") {
-                o.blackPattern = need(i);
-            } else if (a == "--out") {
-                o.out = need(i);
-            } else if (a == "--max-changes") {
-                o.maxChanges = std::stoi(need(i));
-            } else if (a == "--max-nodes") {
-                o.maxNodes = std::stol(need(i));
-            } else if (a == "--rect") {
-                const auto square = nonocheck::ParseSquare(need(i));
-                std::copy(square.begin(), square.end(), o.rect);
-                o.hasRect = true;
-            } else if (!a.empty() && a[0] == '-') {
-                throw std::invalid_argument("unknown option " + a);
-            } else {
-                o.files.push_back(a);
-            }
+        bool help = false;
+        const Options o = ParseArgs(argc, argv, &help);
+        if (help) {
+            std::cout << kHelp;
+            return kExitPass;
         }
-        if (o.files.empty() && o.assets.empty()) throw std::invalid_argument("nothing to check (see --help)");
+        CheckInputFiles(o);
         if (o.repair) return RunRepair(o);
         return Run(o);
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "nonogram-check: " << e.what() << '\n';
-        return kExitUsage;
     } catch (const std::exception& e) {
+        // Usage, unreadable files, clue files that are not clue files: one line each.
         std::cerr << "nonogram-check: " << e.what() << '\n';
         return kExitUsage;
     }
