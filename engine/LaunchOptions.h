@@ -13,10 +13,11 @@ struct LaunchOptions {
     std::string startScene;
     // Set by --puzzle: the current puzzle's number.
     std::optional<int> puzzle;
-    // The local game services: signed out (--signed-out), or every call failing
-    // (--services-fail).
+    // The local game services: signed out (--signed-out), every call failing
+    // (--services-fail), or the sign-in never answering (--services-silent).
     bool signedOut = false;
     bool servicesFail = false;
+    bool servicesSilent = false;
 
     [[nodiscard]] static LaunchOptions& Current();
 };

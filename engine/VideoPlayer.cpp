@@ -7,11 +7,17 @@
 
 namespace engine {
 
-void VideoPlayer::Prepare() { prepared_ = true; }
+void VideoPlayer::Prepare() {
+    if (frames.empty() && source && !sourceAsked_) {
+        sourceAsked_ = true;
+        frames = source();
+    }
+    prepared_ = !frames.empty();
+}
 
 void VideoPlayer::Play() {
-    prepared_ = true;
-    playing_ = true;
+    if (!prepared_) Prepare();
+    playing_ = prepared_;
 }
 
 void VideoPlayer::Pause() { playing_ = false; }
@@ -31,7 +37,7 @@ int VideoPlayer::frame() const {
     return std::clamp(f, 0, static_cast<int>(frames.size()) - 1);
 }
 
-std::shared_ptr<Texture2D> VideoPlayer::currentTexture() const {
+std::shared_ptr<Sprite> VideoPlayer::currentFrame() const {
     if (frames.empty()) return nullptr;
     return frames[static_cast<std::size_t>(frame())];
 }

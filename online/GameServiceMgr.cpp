@@ -20,7 +20,7 @@ GameServiceMgr::GameServiceMgr() {
     existing_ = this;
     const engine::LaunchOptions& launch = engine::LaunchOptions::Current();
     UseClient(std::make_shared<LocalGameServices>(
-        engine::Device::Main().dataPath(), LocalGameServices::Settings{launch.signedOut, launch.servicesFail}));
+        engine::Device::Main().dataPath(), LocalGameServices::Settings{launch.signedOut, launch.servicesFail, launch.servicesSilent}));
 }
 
 GameServiceMgr::~GameServiceMgr() {

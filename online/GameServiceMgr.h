@@ -3,7 +3,7 @@
 // signed in, opens the achievements screen and unlocks the 20 achievements.
 // The game plays fully without sign-in. The client is the local account in the
 // data folder (--signed-out refuses the sign-in, --services-fail makes every
-// saved-game request fail); tests hand in a fake with UseClient.
+// saved-game request fail, --services-silent never answers the sign-in); tests hand in a fake with UseClient.
 
 #include <functional>
 #include <memory>

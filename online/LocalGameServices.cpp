@@ -41,6 +41,7 @@ void LocalGameServices::Update() {
 }
 
 void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
+    if (settings_.silent) return;
     Later([this, callback = std::move(callback)] {
         if (settings_.signedOut) {
             authenticated_ = false;

@@ -5,7 +5,7 @@
 // each saved game ("save_data.bin"; edit or replace it between runs to play a
 // second device). Every answer comes ANSWER_FRAMES frames after the request.
 // Signed out: every sign-in is refused. Failing: every open, commit and read
-// answers InternalError. Files are replaced whole (AtomicFile).
+// answers InternalError. Silent: a sign-in is never answered. Files are replaced whole (AtomicFile).
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +25,7 @@ public:
     struct Settings {
         bool signedOut = false;     // sign-in refused
         bool servicesFail = false;  // saved-game requests fail
+        bool silent = false;        // the sign-in never answers
     };
 
     LocalGameServices(std::filesystem::path dataFolder, Settings settings);

@@ -11,6 +11,7 @@
 #include "screens/complete/PageCompleteScene.h"
 #include "screens/play/PagePlayButtonController.h"
 #include "screens/play/PagePlayScene.h"
+#include "screens/startup/LoadingScene.h"
 #include "screens/startup/MgrLoadingScene.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void GameScenes::Register() {
     // The runner's start-up sign-in goes to the game services.
     GameServiceMgr::RegisterHooks();
     // One line per scene; a screen still to be built is a PlaceholderScene.
-    Add(SceneNames::Loading, [] { PlaceholderScene::Build(SceneNames::Loading); });
+    Add(SceneNames::Loading, &LoadingScene::Build);
     Add(SceneNames::MgrLoading, &MgrLoadingScene::Build);
     Add(SceneNames::PageIntro, [] { PlaceholderScene::Build(SceneNames::PageIntro); });
     Add(SceneNames::Page1, [] { PlaceholderScene::Build(SceneNames::Page1); });
@@ -50,8 +51,6 @@ void GameScenes::Register() {
     Add(SceneNames::PageComplete, &PageCompleteScene::Build);
 }
 
-// Until the start-up screen (video and sign-in) exists, a start opens the
-// managers scene straight away.
-std::string_view GameScenes::FirstScene() { return MgrLoadingScene::kName; }
+std::string_view GameScenes::FirstScene() { return LoadingScene::kName; }
 
 }  // namespace game

@@ -151,6 +151,10 @@ engine::Json SceneMgr::DumpState() const {
     engine::Json state = engine::Json::MakeObject();
     state.Set("changing", engine::Json(IsChanging()));
     state.Set("prevScene", engine::Json(_prevSceneName));
+    // The shared settings button, as the screen graph leaves it on each screen.
+    const SettingMgr* settings = SettingMgr::Existing();
+    const engine::GameObject* button = settings != nullptr ? settings->settingButton : nullptr;
+    state.Set("settingsButton", engine::Json(button != nullptr && button->activeSelf()));
     // The puzzle the play and completion screens show.
     const MapMgr* maps = engine::Object::FindObjectOfType<MapMgr>();
     const MapData* current = maps != nullptr ? maps->CurMapData() : nullptr;

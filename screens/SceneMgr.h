@@ -56,7 +56,7 @@ public:
     // (ScreenGraph::RememberListOf); the screens themselves never call this.
     void SetPrevSceneName(std::string name) { _prevSceneName = std::move(name); }
     [[nodiscard]] static SceneMgr* Existing() { return instance.get(); }
-    // {"changing": bool, "prevScene": name}.
+    // {"changing": bool, "prevScene": name, "settingsButton": shown, "puzzle": number}.
     [[nodiscard]] engine::Json DumpState() const;
 
 protected:

@@ -33,6 +33,8 @@ namespace engine {
 namespace {
 
 constexpr int kHeadlessWidth = 1080;
+// A sign-in that has not answered by then is given up: the run goes on offline.
+constexpr double kSignInTimeOut = 5.0;
 constexpr int kHeadlessHeight = 1920;
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -221,12 +223,15 @@ bool GameSession::Setup() {
         options_.headless ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::Shared().Seed(seed);
 
+    // Starting at the first scene is a plain start.
+    if (options_.startScene == game_.firstScene) options_.startScene.clear();
     LaunchOptions& launch = LaunchOptions::Current();
     launch = LaunchOptions{};
     launch.startScene = options_.startScene;
     launch.puzzle = options_.puzzle;
     launch.signedOut = options_.signedOut;
     launch.servicesFail = options_.servicesFail;
+    launch.servicesSilent = options_.servicesSilent;
 
     if (options_.headless || options_.maxFrames) frameLimit_ = options_.frameLimit();
 
@@ -276,7 +281,8 @@ bool GameSession::NeedFrame() {
 bool GameSession::BeginFrame() {
     if (finished_) return false;
     if (phase_ == Phase::SignIn) {
-        if (!*signedIn_) return NeedFrame();
+        if (!*signedIn_ && engine_->time() < kSignInTimeOut - 1e-6) return NeedFrame();
+        if (!*signedIn_) Log::Warning("Game services sign-in did not answer in 5 s; playing offline");
         // Make the managers and let them start for one frame.
         SceneManager::LoadScene(game_.managersScene);
         phase_ = Phase::Managers;

@@ -2,7 +2,8 @@
 // One run of the game from the command line, shared by the headless runner and
 // the window: it applies the options (device, data folder and store, resources,
 // seed), makes the engine and starts the game (through the start-up flow, or
-// with --start-scene straight into one screen), and plays a script, if there is
+// with --start-scene straight into one screen, after the sign-in has answered
+// or 5 s have passed; --start-scene with the first scene is a plain start), and plays a script, if there is
 // one, one frame at a time. The loop that owns the frames calls
 //
 //   if (session.Start()) while (session.BeginFrame()) { engine.Frame(dt); session.EndFrame(dt); }

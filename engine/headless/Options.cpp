@@ -85,6 +85,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             if (!flag(options.signedOut)) return fail(name + " takes no value");
         } else if (name == "--services-fail") {
             if (!flag(options.servicesFail)) return fail(name + " takes no value");
+        } else if (name == "--services-silent") {
+            if (!flag(options.servicesSilent)) return fail(name + " takes no value");
         } else if (name == "--data-dir" || name == "--assets" || name == "--screenshot-dir" || name == "--script" ||
                    name == "--start-scene") {
             if (!take() || value.empty()) return fail(name + " needs a value");
@@ -149,7 +151,8 @@ std::string Options::Usage() {
            "  --max-frames N          stop after N frames (100000 with a script, 600 without)\n"
            "  --seed N                seed of every random choice\n"
            "  --signed-out            the game services are signed out\n"
-           "  --services-fail         the game services fail\n";
+           "  --services-fail         the game services fail\n"
+           "  --services-silent       the game services never answer the sign-in\n";
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ struct Options {
     std::optional<std::uint64_t> seed;   // default: fixed headless, from the clock in the window
     bool signedOut = false;
     bool servicesFail = false;
+    bool servicesSilent = false;         // the sign-in never answers
 
     // The frame limit in force.
     [[nodiscard]] long long frameLimit() const { return maxFrames ? *maxFrames : (script.empty() ? 600 : 100000); }

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/StateDump.h"
 #include "engine/Time.h"
+#include "screens/ScreenEntry.h"
 #include "ui/PopUp.h"
 #include "screens/SceneMgr.h"
 #include "services/ExpansionMethod.h"
@@ -53,7 +54,7 @@ engine::Json CompleteMapImage::DumpState() const {
 }
 
 void CompleteMapImage::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ListButton();
+    if (ScreenEntry::BackKeyPressed()) ListButton();
 }
 
 void CompleteMapImage::ListButton() {

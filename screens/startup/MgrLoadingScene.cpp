@@ -5,8 +5,9 @@
 #include "engine/GameObject.h"
 #include "online/AdsMgr.h"
 #include "screens/play/PagePlayScene.h"
-#include "screens/play/PlayStartRouter.h"
 #include "screens/SceneMgr.h"
+#include "screens/startup/LoadingScene.h"
+#include "screens/startup/NextSceneChanger.h"
 #include "screens/settings/SettingPopUpBuilder.h"
 #include "services/FadeMgr.h"
 #include "services/ObjPoolMgr.h"
@@ -26,6 +27,8 @@ void MgrLoadingScene::Build() {
     // and last the NextSceneChanger, which routes a new player to the intro and
     // everyone else to the title menu (nothing when --start-scene chose a screen).
     SettingPopUpBuilder::Build();
+    // The start-up scene's last picture stays until the first screen comes.
+    LoadingScene::BuildBackdrop();
     engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
     engine::GameObject::Create("BigMapMgr")->AddComponent<BigMapMgr>();
     engine::GameObject::Create("SoundMgr")->AddComponent<SoundMgr>();
@@ -37,8 +40,7 @@ void MgrLoadingScene::Build() {
     });
     engine::GameObject::Create("PaticleMgr")->AddComponent<PaticleMgr>();
     engine::GameObject::Create("AdsMgr")->AddComponent<AdsMgr>();
-    // Until the title and menu screens exist: a plain start opens the board of puzzle 0.
-    engine::GameObject::Create("PlayStartRouter")->AddComponent<PlayStartRouter>();
+    engine::GameObject::Create("NextSceneChanger")->AddComponent<NextSceneChanger>();
 }
 
 }  // namespace game

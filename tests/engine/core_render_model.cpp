@@ -148,7 +148,7 @@ TEST_F(RenderModel, AnimatorStatesAdvanceWithGameTime) {
 
 TEST_F(RenderModel, AVideoPlaysItsFramesAndReportsItsEnd) {
     auto* video = GameObject::Create("v")->AddComponent<VideoPlayer>();
-    for (int i = 0; i < 6; ++i) video->frames.push_back(Texture2D::Create(2, 2));
+    for (int i = 0; i < 6; ++i) video->frames.push_back(Sprite::Create(Texture2D::Create(2, 2), Rect(0, 0, 2, 2)));
     video->frameRate = 12;  // half a second
     int ends = 0;
     video->loopPointReached.Subscribe([&](VideoPlayer*) { ++ends; });
@@ -161,6 +161,19 @@ TEST_F(RenderModel, AVideoPlaysItsFramesAndReportsItsEnd) {
     engine.Frame(kFrame);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(video->isPlaying());
+
+    // A clip whose source gives nothing is never prepared and never plays.
+    auto* broken = GameObject::Create("w")->AddComponent<VideoPlayer>();
+    int asked = 0;
+    broken->source = [&] {
+        ++asked;
+        return std::vector<std::shared_ptr<Sprite>>{};
+    };
+    engine.RunFrames(3, kFrame);
+    broken->Play();
+    EXPECT_FALSE(broken->isPrepared());
+    EXPECT_FALSE(broken->isPlaying());
+    EXPECT_EQ(asked, 1) << "the decoder is asked once";
 }
 
 TEST_F(RenderModel, WorldThingsAreListedPerCameraWithTheirScreenPlaces) {

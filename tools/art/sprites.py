@@ -609,10 +609,12 @@ LOGO_FONT = "Noto Sans CJK JP"
 LOGO_TEXTS = {"en": "Nonogram", "ja": "ノノグラム", "ko": "노노그램"}
 
 
+HEART_ROWS = ["0110110", "1111111", "1111111", "0111110", "0011100", "0001000"]
+
+
 def pixel_heart(ctx, x, y, cell):
     """A 7 x 6 pixel heart, the nonogram picture in the logo."""
-    rows = ["0110110", "1111111", "1111111", "0111110", "0011100", "0001000"]
-    for j, row in enumerate(rows):
+    for j, row in enumerate(HEART_ROWS):
         for i, c in enumerate(row):
             rounded_rect(ctx, x + i * cell + 1, y + j * cell + 1, cell - 2, cell - 2, cell * 0.22)
             fill(ctx, C("heart") if c == "1" else C("latte"))
