@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string>
 
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "engine/headless/GameSession.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/Options.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     game.packedAssets = NONOGRAM_ASSET_DIR;
 
     // Pictures are decoded by the backends' image library.
-    game::PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
     if (options->headless) return engine::HeadlessRunner::Run(*options, game, std::cout, std::cerr);
 
     return engine::WindowApp::Run(*options, game);

@@ -9,7 +9,7 @@
 
 #include "catalogue/BigMapMgr.h"
 #include "catalogue/MapMgr.h"
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,10 +26,10 @@ class PackedAssets {
     PackedAssets() : root_(engine::Resources::Main().root()) {
         engine::Log::SetEcho(false);
         engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
-        game::PictureLoader::Set(&engine::PictureFile::LoadResource);
+        engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
     }
     ~PackedAssets() {
-        game::PictureLoader::Set(nullptr);
+        engine::PictureLoader::Set(nullptr);
         engine::Resources::Main().SetRoot(root_);
     }
     PackedAssets(const PackedAssets&) = delete;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "catalogue/MapMgr.h"
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -224,10 +224,10 @@ void BigMapMgr::LoadPictures(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         if (loadBlack)
             _BlackSprites.push_back(
-                WholePicture(PictureLoader::Load(BLACK_PATH + std::to_string(i))));
+                WholePicture(engine::PictureLoader::Load(BLACK_PATH + std::to_string(i))));
         if (loadColor)
             _ColorSprites.push_back(
-                WholePicture(PictureLoader::Load(COLOR_PATH + std::to_string(i))));
+                WholePicture(engine::PictureLoader::Load(COLOR_PATH + std::to_string(i))));
     }
 }
 

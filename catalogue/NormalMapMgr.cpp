@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "catalogue/MapMgr.h"
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -134,11 +134,11 @@ private:
 
 void NormalMapMgr::Awake() {
     if (!InstanceCheck()) return;
-    if (!atlas) atlas = PictureLoader::Load(ATLAS_PATH);
+    if (!atlas) atlas = engine::PictureLoader::Load(ATLAS_PATH);
     if (cups.empty()) {
         for (int i = 0; i < MAX_STAGE; ++i) {
             const std::string path = CUP_PATH + std::to_string(i);
-            cups.push_back(PictureLoader::Load(path));
+            cups.push_back(engine::PictureLoader::Load(path));
             if (!cups.back()) engine::Log::Warning("NormalMapMgr: no cup picture " + path);
         }
     }

@@ -1,27 +1,9 @@
 #pragma once
-// Turns a picture resource ("Textures/nonolo") into a texture. Decoding
-// pictures needs the backend's image library, which game code does not
-// include, so the backend sets the loader once at start-up; until then (and in
-// rules tests, which make their pictures in memory) every load gives null.
+// Moved to engine/PictureLoader.h; this name stays for a short while so code
+// written against the old place still builds. Include the engine header.
 
-#include <functional>
-#include <memory>
-#include <string_view>
-
-#include "engine/Texture2D.h"
+#include "engine/PictureLoader.h"
 
 namespace game {
-
-class PictureLoader {
-public:
-    using Loader = std::function<std::shared_ptr<engine::Texture2D>(std::string_view path)>;
-
-    static void Set(Loader loader);
-    // The picture, or null when it is missing or no loader is set.
-    [[nodiscard]] static std::shared_ptr<engine::Texture2D> Load(std::string_view path);
-
-private:
-    static Loader& Current();
-};
-
+using engine::PictureLoader;
 }  // namespace game

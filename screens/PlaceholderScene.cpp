@@ -9,7 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "screens/ScreenGraph.h"
-#include "screens/UiSprite.h"
+#include "ui/UiSprite.h"
 #include "services/CafePalette.h"
 #include "services/CanvasScaleSetter.h"
 #include "services/SafeNotch.h"

@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and runs every test.
 #   scripts/test.sh              the normal build in build/
 #   scripts/test.sh --sanitize   an AddressSanitizer + UBSan build in build-asan/
+#   scripts/test.sh --release    an optimised (-O3) build in build-release/, so a
+#                                fault only the optimiser shows comes out
 # Extra arguments after those go to ctest (for example -L e2e, or -R Store).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +17,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   cmake_args+=(-DNONOGRAM_SANITIZE=ON -DNONOGRAM_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+elif [ "${1:-}" = "--release" ]; then
+  shift
+  export BUILD_DIR=${BUILD_DIR:-build-release}
+  cmake_args+=(-DNONOGRAM_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release)
 else
   export BUILD_DIR=${BUILD_DIR:-build}
 fi

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -19,7 +19,7 @@ engine::GameObject* BuildHearts(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::CreateUI(PaticleMgr::HEART_PATICLE, parent);
     root->rectTransform()->Place({0.5f, 0.5f}, {}, {0.0f, 0.0f});
     std::shared_ptr<engine::Sprite> sprite;
-    if (auto texture = PictureLoader::Load("Textures/UI/particle_heart")) {
+    if (auto texture = engine::PictureLoader::Load("Textures/UI/particle_heart")) {
         sprite = engine::Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
                                                               static_cast<float>(texture->height())));
     }

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/StateDump.h"
 #include "engine/Time.h"
+#include "ui/UiSound.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,17 @@ std::shared_ptr<const engine::AudioClip> Find(const ClipMap& clips, std::string_
     engine::Log::Warning(std::string(kind) + " " + std::string(name) + " 을 찾을수 없음");
     return nullptr;
 }
+
+// The shared widgets' sounds go to this manager (made on first use, as for any
+// other caller), never while the app is closing.
+const bool kWidgetSoundsWired = [] {
+    UiSound::appIsClosing = [] { return SoundMgr::AppIsClosing(); };
+    UiSound::play = [](std::string_view clip) {
+        if (SoundMgr::AppIsClosing()) return;
+        if (SoundMgr* mgr = SoundMgr::Instance()) mgr->PlayEfx(clip);
+    };
+    return true;
+}();
 
 }  // namespace
 

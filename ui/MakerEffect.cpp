@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "services/SoundMgr.h"
+#include "ui/UiSound.h"
 
 namespace game {
 namespace {
@@ -33,8 +33,8 @@ engine::Task MakerEffect::Play(engine::Transform* parent, float lerpTime, std::f
         _image->fillAmount = 0.0f;
         _image->gameObject()->SetActive(true);
     }
-    if (!SoundMgr::AppIsClosing()) {
-        if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("maker_pen");
+    if (!UiSound::AppIsClosing()) {
+        UiSound::Play("maker_pen");
     }
     double elapsed = 0.0;
     while (elapsed + kEpsilon < lerpTime) {

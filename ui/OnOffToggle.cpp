@@ -9,8 +9,8 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "screens/UiSprite.h"
-#include "services/SoundMgr.h"
+#include "ui/UiSprite.h"
+#include "ui/UiSound.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void OnOffToggle::Init(bool isOn) {
 void OnOffToggle::Toggle() {
     if (!isInteractable) return;
     ChangeState(!_isOn);
-    if (SoundMgr* mgr = SoundMgr::Instance()) mgr->PlayEfx("on_off_slide");
+    UiSound::Play("on_off_slide");
 }
 
 void OnOffToggle::SetIsOn(bool isOn) {

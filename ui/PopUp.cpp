@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "services/SoundMgr.h"
+#include "ui/UiSound.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void PopUp::Awake() {
 void PopUp::OnDestroy() {
     // A pop-up whose scene goes while it is open leaves the stack, so the stack never
     // holds a pop-up that is gone; not while the whole app is closing.
-    if (isOpen_ && !SoundMgr::AppIsClosing()) ClosePopUp(false);
+    if (isOpen_ && !UiSound::AppIsClosing()) ClosePopUp(false);
 }
 
 void PopUp::OpenPopUp() {
@@ -44,7 +44,7 @@ void PopUp::ClosePopUp(bool sound) {
     isOpen_ = false;
     closeEvent.Invoke();
     if (sound) {
-        if (SoundMgr* mgr = SoundMgr::Instance()) mgr->PlayEfx("basic_button");
+        UiSound::Play("basic_button");
     }
 }
 

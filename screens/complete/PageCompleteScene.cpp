@@ -16,7 +16,7 @@
 #include "screens/complete/CompleteTexts.h"
 #include "ui/PopUp.h"
 #include "screens/complete/ReviewTextSetter.h"
-#include "screens/UiSprite.h"
+#include "ui/UiSprite.h"
 #include "services/CafePalette.h"
 
 namespace game {

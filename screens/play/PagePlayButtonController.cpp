@@ -5,7 +5,7 @@
 #include "board/LifeController.h"
 #include "board/MapChecker.h"
 #include "catalogue/MapMgr.h"
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "catalogue/SettingMgr.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -59,7 +59,7 @@ MakerEffect* MakeMarker(engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::CreateUI("MakerEffect", parent);
     go->rectTransform()->Place({0.5f, 0.5f}, {}, {260.0f, 80.0f});
     auto* image = go->AddComponent<engine::Image>();
-    if (auto texture = PictureLoader::Load("Textures/UI/pen_stroke")) {
+    if (auto texture = engine::PictureLoader::Load("Textures/UI/pen_stroke")) {
         image->sprite = engine::Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
                                                                      static_cast<float>(texture->height())));
     } else {

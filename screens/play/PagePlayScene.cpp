@@ -49,7 +49,7 @@
 #include "screens/play/PlayPuzzleSwitcher.h"
 #include "screens/play/PlayTexts.h"
 #include "ui/PopUp.h"
-#include "screens/UiSprite.h"
+#include "ui/UiSprite.h"
 #include "services/PoolableObject.h"
 #include "services/CafePalette.h"
 

@@ -16,7 +16,7 @@
 #include "ui/OnOffToggle.h"
 #include "ui/PopUp.h"
 #include "screens/settings/SettingPopUp.h"
-#include "screens/UiSprite.h"
+#include "ui/UiSprite.h"
 #include "services/CafePalette.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "catalogue/SaveDataFile.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -77,7 +77,7 @@ TEST(SavedBoardsInTheWindow, LosingTheFocusSavesAndClosingSavesTheRest) {
     game.firstScene = std::string(GameScenes::FirstScene());
     game.managersScene = MgrLoadingScene::kName;
     game.packedAssets = std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets";
-    PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
 
     engine::Options options;
     options.dataDir = dir / "data";

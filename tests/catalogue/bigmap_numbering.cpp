@@ -9,7 +9,7 @@
 #include "catalogue/BigMapMgr.h"
 #include "catalogue/MapMgr.h"
 #include "catalogue/NormalMapMgr.h"
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -27,9 +27,9 @@ TEST(PuzzleNumbers, ThePackedCollectionsKeepTheirNumbers) {
     const auto root = resources.root();
     resources.SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
     resources.ResetFailedReads();
-    PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
     MgrLoadingScene::Build();
-    PictureLoader::Set(nullptr);
+    engine::PictureLoader::Set(nullptr);
     resources.SetRoot(root);
     ASSERT_EQ(resources.failedReads(), 0);
 

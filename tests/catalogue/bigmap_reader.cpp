@@ -9,7 +9,7 @@
 #include "catalogue/BigMapData.h"
 #include "catalogue/BigMapMgr.h"
 #include "catalogue/MapMgr.h"
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "catalogue/SettingMgr.h"
 #include "catalogue/XmlLoader.h"
 #include "engine/Device.h"
@@ -37,14 +37,14 @@ class BigMaps : public ::testing::Test {
         pictures[std::string(BigMapMgr::BLACK_PATH) + "1"] = engine::Texture2D::Create(26, 26);
         pictures[std::string(BigMapMgr::COLOR_PATH) + "0"] = engine::Texture2D::Create(48, 48);
         pictures[std::string(BigMapMgr::COLOR_PATH) + "1"] = engine::Texture2D::Create(48, 48);
-        PictureLoader::Set([this](std::string_view path) {
+        engine::PictureLoader::Set([this](std::string_view path) {
             auto it = pictures.find(std::string(path));
             return it != pictures.end() ? it->second : nullptr;
         });
     }
     void TearDown() override {
         engine::Resources::Main().SetOverlay({});
-        PictureLoader::Set(nullptr);
+        engine::PictureLoader::Set(nullptr);
     }
     // A manager whose own read at creation finds no collection (nothing registered).
     BigMapMgr* MakeReader() {
@@ -292,7 +292,7 @@ TEST_F(BigMaps, SuppliedSpritesMustCoverTheirWholePicture) {
         << Lines(engine::LogLevel::Error)[0];
 
     // Supplied sprites are used as they are: no picture is loaded.
-    PictureLoader::Set(nullptr);
+    engine::PictureLoader::Set(nullptr);
     mgr->_BlackSprites = {engine::Sprite::Create(picture, engine::Rect(0, 0, 10, 10))};
     EXPECT_TRUE(ReadText(mgr, "<r>\n<p a=\"\" c=\"5\"><t><eng n=\"E\">e</eng></t></p>\n</r>"));
     EXPECT_EQ(mgr->BigMapDatas().size(), 1u);

@@ -7,7 +7,7 @@
 
 #include "catalogue/MapMgr.h"
 #include "catalogue/NormalMapMgr.h"
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "catalogue/XmlLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameHooks.h"
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         engine::Resources::Main().SetOverlay({});
-        PictureLoader::Set(nullptr);
+        engine::PictureLoader::Set(nullptr);
     }
     NormalMapMgr* MakeReader() {
         return engine::GameObject::Create("NormalMapMgr")->AddComponentWith<NormalMapMgr>([this](NormalMapMgr& m) {
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Catalogue, ReadsTheFixtureByPositionIntoNumberedPuzzlesAndStages) {
     engine::Resources::Main().SetOverlay(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "tests/fixtures/catalogue");
-    PictureLoader::Set([this](std::string_view path) {
+    engine::PictureLoader::Set([this](std::string_view path) {
         return path == NormalMapMgr::ATLAS_PATH ? atlas : engine::Texture2D::Create(4, 4);
     });
     NormalMapMgr* mgr = engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
@@ -205,7 +205,7 @@ TEST_F(Catalogue, MissingCatalogueOrAtlasFailsStartUp) {
 TEST_F(Catalogue, ThePackedCatalogueReadsAsTwentyStagesOfEighteen) {
     const auto root = engine::Resources::Main().root();
     engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
-    PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
     NormalMapMgr* mgr = engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
     engine::Resources::Main().SetRoot(root);
     ASSERT_FALSE(mgr->loadFailed()) << (Errors().empty() ? "" : Errors().front());

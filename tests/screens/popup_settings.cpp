@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "catalogue/SettingChangeController.h"
 #include "catalogue/SettingKeys.h"
 #include "catalogue/SettingMgr.h"
@@ -184,14 +184,14 @@ TEST_F(SettingPopUpTest, SwitchStatesSurviveARestartThroughTheStore) {
 
 TEST_F(SettingPopUpTest, WithTheInterfaceArtEachTrackShowsItsStatesPicture) {
     std::vector<std::string> asked;
-    PictureLoader::Set([&asked](std::string_view path) {
+    engine::PictureLoader::Set([&asked](std::string_view path) {
         asked.emplace_back(path);
         auto texture = engine::Texture2D::Create(8, 8);
         texture->name = std::string(path);
         return texture;
     });
     mgr = Restart();
-    PictureLoader::Set(nullptr);
+    engine::PictureLoader::Set(nullptr);
     auto trackOf = [](const char* toggle) {
         const auto& sprite = GameObject::FindIncludingInactive(toggle)->GetComponent<engine::Image>()->sprite;
         return sprite ? sprite->name : std::string("<none>");

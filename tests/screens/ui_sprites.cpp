@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -45,10 +45,10 @@ protected:
         engine::Log::SetEcho(false);
         g_asked.clear();
         g_missing.clear();
-        game::PictureLoader::Set(&RecordingLoader);
+        engine::PictureLoader::Set(&RecordingLoader);
     }
     void TearDown() override {
-        game::PictureLoader::Set({});
+        engine::PictureLoader::Set({});
         engine::KeyValueStore::Main() = engine::KeyValueStore();
         engine::Resources::Main() = engine::Resources();
         engine::Log::SetEcho(true);

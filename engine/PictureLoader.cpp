@@ -1,6 +1,6 @@
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 
-namespace game {
+namespace engine {
 
 PictureLoader::Loader& PictureLoader::Current() {
     static Loader loader;
@@ -9,9 +9,9 @@ PictureLoader::Loader& PictureLoader::Current() {
 
 void PictureLoader::Set(Loader loader) { Current() = std::move(loader); }
 
-std::shared_ptr<engine::Texture2D> PictureLoader::Load(std::string_view path) {
+std::shared_ptr<Texture2D> PictureLoader::Load(std::string_view path) {
     const Loader& loader = Current();
     return loader ? loader(path) : nullptr;
 }
 
-}  // namespace game
+}  // namespace engine
