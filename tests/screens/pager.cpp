@@ -11,7 +11,7 @@
 #include "engine/KeyValueStore.h"
 #include "services/SoundMgr.h"
 #include "tests/services/sound_clips.h"
-#include "ui/PageController.h"
+#include "services/PageController.h"
 #include "ui/PopUp.h"
 
 namespace game {

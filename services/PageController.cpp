@@ -1,4 +1,4 @@
-#include "ui/PageController.h"
+#include "services/PageController.h"
 
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
