@@ -15,7 +15,10 @@ void LifeController::Awake() {
     const int n = data != nullptr ? data->DATA_RECT.size : 0;
     rewardLife = n <= 5 ? 1 : (n <= 15 ? 2 : 3);
     if (rewardLifeText != nullptr) rewardLifeText->SetText("+" + std::to_string(rewardLife));
+    RegisterReceiver();
 }
+
+void LifeController::OnDestroy() { UnregisterReceiver(); }
 
 void LifeController::AddLife() {
     engine::GameObject* icon = pf_life != nullptr ? engine::Object::Instantiate(*pf_life, transform())

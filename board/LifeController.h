@@ -10,14 +10,17 @@
 #include "engine/Template.h"
 #include "engine/Task.h"
 #include "engine/Text.h"
+#include "online/RewardReceiver.h"
 
 namespace game {
 
 class MapChecker;
 class PopUp;
 
-class LifeController : public engine::Component {
+class LifeController : public engine::Component, public RewardReceiver {
 public:
+    LifeController() : RewardReceiver(Order::Lives) {}
+
     const engine::Template* pf_life = nullptr;  // without one, plain objects stand for the icons
     engine::Text* rewardLifeText = nullptr;
     PopUp* failPopUp = nullptr;  // the pop-up the board opens when it is lost
@@ -33,10 +36,12 @@ public:
     // At the end of this frame: rewardLife lives more, the fail pop-up closed
     // with its sound, the board playable again and marked saved, rewardEvent.
     // Nothing (a warning) when the board is not lost by then.
-    void GetReward();
+    // The ads manager calls it for a watched video while this board is loaded.
+    void GetReward() override;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Task Reward();

@@ -18,6 +18,10 @@ struct LaunchOptions {
     bool signedOut = false;
     bool servicesFail = false;
     bool servicesSilent = false;
+    // The local ads kit: never a video ready (--ads-none; --ads-ready is the
+    // default), or every video over after one frame (--ads-quick).
+    bool adsNone = false;
+    bool adsQuick = false;
 
     [[nodiscard]] static LaunchOptions& Current();
 };

@@ -36,7 +36,6 @@ SEAMS = {
     ("services", "catalogue/SettingMgr.h"): "the sound asks the settings for the music and effect switches",
     ("services", "catalogue/PictureLoader.h"): "the particles load their picture as every other picture is loaded",
     ("online", "catalogue/SettingMgr.h"): "the achievements overlay asks the player's language",
-    ("online", "board/LifeController.h"): "the ads manager hands a watched video's reward to the board's lives",
 }
 
 SDL_FOLDERS = {"engine/render", "engine/headless", "engine/sdl"}

@@ -232,6 +232,8 @@ bool GameSession::Setup() {
     launch.signedOut = options_.signedOut;
     launch.servicesFail = options_.servicesFail;
     launch.servicesSilent = options_.servicesSilent;
+    launch.adsNone = options_.adsNone;
+    launch.adsQuick = options_.adsQuick;
 
     if (options_.headless || options_.maxFrames) frameLimit_ = options_.frameLimit();
 

@@ -87,6 +87,12 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             if (!flag(options.servicesFail)) return fail(name + " takes no value");
         } else if (name == "--services-silent") {
             if (!flag(options.servicesSilent)) return fail(name + " takes no value");
+        } else if (name == "--ads-ready" || name == "--ads-none") {
+            bool chosen = false;
+            if (!flag(chosen)) return fail(name + " takes no value");
+            options.adsNone = name == "--ads-none";
+        } else if (name == "--ads-quick") {
+            if (!flag(options.adsQuick)) return fail(name + " takes no value");
         } else if (name == "--data-dir" || name == "--assets" || name == "--screenshot-dir" || name == "--script" ||
                    name == "--start-scene") {
             if (!take() || value.empty()) return fail(name + " needs a value");
@@ -150,6 +156,8 @@ std::string Options::Usage() {
            "  --puzzle N              with --start-scene PagePlay: play puzzle number N\n"
            "  --max-frames N          stop after N frames (100000 with a script, 600 without)\n"
            "  --seed N                seed of every random choice\n"
+           "  --ads-ready, --ads-none a rewarded video is always ready (default) or never\n"
+           "  --ads-quick             every rewarded video ends after one frame\n"
            "  --signed-out            the game services are signed out\n"
            "  --services-fail         the game services fail\n"
            "  --services-silent       the game services never answer the sign-in\n";

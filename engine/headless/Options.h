@@ -30,6 +30,8 @@ struct Options {
     bool signedOut = false;
     bool servicesFail = false;
     bool servicesSilent = false;         // the sign-in never answers
+    bool adsNone = false;
+    bool adsQuick = false;
 
     // The frame limit in force.
     [[nodiscard]] long long frameLimit() const { return maxFrames ? *maxFrames : (script.empty() ? 600 : 100000); }

@@ -2,12 +2,14 @@
 
 #include "catalogue/BigMapMgr.h"
 #include "catalogue/NormalMapMgr.h"
+#include "catalogue/SettingMgr.h"
 #include "engine/GameObject.h"
 #include "online/AdsMgr.h"
 #include "screens/play/PagePlayScene.h"
 #include "screens/SceneMgr.h"
 #include "screens/startup/LoadingScene.h"
 #include "screens/startup/NextSceneChanger.h"
+#include "ui/UiSprite.h"
 #include "screens/settings/SettingPopUpBuilder.h"
 #include "services/FadeMgr.h"
 #include "services/ObjPoolMgr.h"
@@ -39,7 +41,10 @@ void MgrLoadingScene::Build() {
         pools.poolInfos = {{PagePlayScene::CrossTemplate(), 100, 50}};
     });
     engine::GameObject::Create("PaticleMgr")->AddComponent<PaticleMgr>();
-    engine::GameObject::Create("AdsMgr")->AddComponent<AdsMgr>();
+    engine::GameObject::Create("AdsMgr")->AddComponentWith<AdsMgr>([](AdsMgr& ads) {
+        ads.language = SettingMgr::LANGUAGE();
+        ads.loadSprite = [](std::string_view name) { return UiSprite::Load(name); };
+    });
     engine::GameObject::Create("NextSceneChanger")->AddComponent<NextSceneChanger>();
 }
 

@@ -102,14 +102,23 @@ TEST(Lives, TheAdsManagersLocalKitRewardsTheLoadedBoardOnce) {
     ASSERT_NE(kit, nullptr);
     f.Lose(4);
     ads->ShowRewardedAd();
-    ads->ShowRewardedAd();  // two videos reported before the reward runs
-    f.engine().Frame(1.0f / 60.0f);
+    // The video runs its five seconds before the reward comes.
+    f.engine().RunFrames(299, 1.0f / 60.0f);
+    EXPECT_EQ(f.life->GetLifeCount(), 0);
+    f.engine().RunFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(f.life->GetLifeCount(), 1) << "one reward of one life on a 5-cell board";
     EXPECT_EQ(f.rewards, 1);
     EXPECT_FALSE(f.checker->IsFail());
+    // Two completions reported in one frame revive one loss once.
+    f.Lose(4);
+    kit->rewardedVideoCompleted("local", "rewardedVideo");
+    kit->rewardedVideoCompleted("local", "rewardedVideo");
+    f.engine().Frame(1.0f / 60.0f);
+    EXPECT_EQ(f.life->GetLifeCount(), 1);
+    EXPECT_EQ(f.rewards, 2);
     // No video ready: a toast and the pop-up stays open.
     f.Lose(4);
-    kit->ready = false;
+    kit->SetVideoReady(false);
     ads->ShowRewardedAd();
     f.engine().Frame(1.0f / 60.0f);
     EXPECT_TRUE(f.popUp->IsOpen());

@@ -22,7 +22,7 @@ TEST(Options, EveryOption) {
     Options o = *Parse({"--headless", "--data-dir", "d", "--assets=over", "--language", "ja", "--screen", "720x1280",
                         "--safe-area", "0,80,720,1100.5", "--frame-time", "0.02", "--script", "s.txt",
                         "--screenshot-dir", "shots", "--start-scene", "PagePlay", "--puzzle", "7", "--max-frames=0",
-                        "--seed", "18446744073709551615", "--signed-out", "--services-fail"});
+                        "--seed", "18446744073709551615", "--signed-out", "--services-fail", "--ads-none", "--ads-quick"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.assets, "over");
@@ -39,6 +39,12 @@ TEST(Options, EveryOption) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_TRUE(o.signedOut);
     EXPECT_TRUE(o.servicesFail);
+    EXPECT_TRUE(o.adsNone);
+    EXPECT_TRUE(o.adsQuick);
+    // The ads switches: ready by default, the last of the pair counts.
+    EXPECT_FALSE(Parse({})->adsNone);
+    EXPECT_FALSE(Parse({"--ads-none", "--ads-ready"})->adsNone);
+    EXPECT_TRUE(Parse({"--ads-ready", "--ads-none"})->adsNone);
 }
 
 TEST(Options, BadCommandLinesNameTheOption) {
@@ -54,7 +60,7 @@ TEST(Options, BadCommandLinesNameTheOption) {
         {{"--max-frames", "-1"}, "--max-frames"}, {{"--max-frames", "1e3"}, "--max-frames"},
         {{"--seed", "-3"}, "--seed"}, {{"--puzzle", "x", "--start-scene", "PagePlay"}, "--puzzle"},
         {{"--puzzle", "3"}, "--puzzle"}, {{"--script"}, "--script"}, {{"--script="}, "--script"},
-        {{"--headless=yes"}, "--headless"}, {{"stray"}, "stray"},
+        {{"--headless=yes"}, "--headless"}, {{"--ads-none=1"}, "--ads-none"}, {{"stray"}, "stray"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -194,7 +194,7 @@ TEST_F(ShellPlayTest, TheRewardGivesLivesBackAndClosesTheFailPopUpOrToastsWhenNo
     EXPECT_EQ(lives->rewardLife, 2) << "an 8-cell board";
     PopUp* fail = PopUpNamed("FailPopUp");
 
-    kit->ready = false;
+    kit->SetVideoReady(false);
     fail->OpenPopUp();
     Tap("FailPopUp/Panel/RewardButton");
     EXPECT_TRUE(fail->IsOpen());
@@ -202,11 +202,13 @@ TEST_F(ShellPlayTest, TheRewardGivesLivesBackAndClosesTheFailPopUpOrToastsWhenNo
     ASSERT_EQ(kit->toasts.size(), 1u);
     EXPECT_EQ(kit->toasts[0], "광고를 준비중입니다\n잠시 후에 다시 시도하세요");
 
-    kit->ready = true;
+    kit->SetVideoReady(true);
     int rewarded = 0;
     lives->rewardEvent.Subscribe([&rewarded] { ++rewarded; });
     Tap("FailPopUp/Panel/RewardButton");
     EXPECT_EQ(kit->shown, 1);
+    EXPECT_TRUE(fail->IsOpen()) << "the video plays first";
+    Frames(300);
     EXPECT_FALSE(fail->IsOpen());
     EXPECT_EQ(lives->GetLifeCount(), 2);
     EXPECT_EQ(rewarded, 1);
