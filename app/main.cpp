@@ -1,6 +1,8 @@
 // The game binary: headless with --headless, else in a window.
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "engine/PictureLoader.h"
 #include "engine/headless/GameSession.h"
@@ -10,6 +12,22 @@
 #include "engine/sdl/WindowApp.h"
 #include "screens/GameScenes.h"
 #include "screens/startup/MgrLoadingScene.h"
+
+namespace {
+
+// An installed game carries its assets beside its binary; a build uses the
+// source tree's.
+std::filesystem::path PackedAssets() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed = exe.parent_path().parent_path() / NONOGRAM_INSTALLED_ASSET_DIR;
+        if (std::filesystem::is_directory(installed / "Xml", ec)) return installed;
+    }
+    return NONOGRAM_ASSET_DIR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -26,7 +44,7 @@ int main(int argc, char** argv) {
     game.registerScenes = &game::GameScenes::Register;
     game.firstScene = std::string(game::GameScenes::FirstScene());
     game.managersScene = game::MgrLoadingScene::kName;
-    game.packedAssets = NONOGRAM_ASSET_DIR;
+    game.packedAssets = PackedAssets();
 
     // Pictures are decoded by the backends' image library.
     engine::PictureLoader::Set(&engine::PictureFile::LoadResource);

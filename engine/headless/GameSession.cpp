@@ -1,8 +1,7 @@
 #include "engine/headless/GameSession.h"
 
-#include <SDL.h>
-
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -144,10 +143,32 @@ GameSession::GameSession(Options options, Game game, std::ostream& out, std::ost
 GameSession::~GameSession() = default;
 
 std::filesystem::path GameSession::DefaultDataDir() {
-    char* path = SDL_GetPrefPath("nonogram", "nonogram");
-    if (path == nullptr) return std::filesystem::current_path() / "nonogram-data";
-    std::filesystem::path folder(path);
-    SDL_free(path);
+    return DataDirUnder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path GameSession::DataDirUnder(const char* xdgDataHome, const char* home) {
+    namespace fs = std::filesystem;
+    // A relative XDG_DATA_HOME is invalid and ignored, as the desktop's rules say.
+    fs::path base;
+    if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute()) {
+        base = xdgDataHome;
+    } else if (home != nullptr && fs::path(home).is_absolute()) {
+        base = fs::path(home) / ".local" / "share";
+    } else {
+        return fs::current_path() / "nonogram-data";
+    }
+    const fs::path folder = base / "nonogram";
+    // Earlier builds kept the data one folder deeper; move it up, never over a
+    // file the folder already has.
+    const fs::path older = folder / "nonogram";
+    std::error_code ec;
+    if (fs::is_directory(older, ec)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(older, ec)) {
+            const fs::path target = folder / entry.path().filename();
+            if (!fs::exists(target, ec)) fs::rename(entry.path(), target, ec);
+        }
+        if (fs::is_empty(older, ec)) fs::remove(older, ec);
+    }
     return folder;
 }
 

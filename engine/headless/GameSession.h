@@ -82,8 +82,11 @@ public:
     [[nodiscard]] static Json Dump();
     // The screen point a script POINT stands for, or nullopt and the reason.
     [[nodiscard]] static std::optional<Vector2> ResolvePoint(const ScriptPoint& point, std::string* why);
-    // The platform's per-user data folder of the game.
+    // The per-user data folder of the game: "nonogram" in $XDG_DATA_HOME, else
+    // in ~/.local/share.
     [[nodiscard]] static std::filesystem::path DefaultDataDir();
+    // The same from the two variables' values (either may be null).
+    [[nodiscard]] static std::filesystem::path DataDirUnder(const char* xdgDataHome, const char* home);
 
 private:
     enum class Phase { SignIn, Managers, Script };

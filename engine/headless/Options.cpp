@@ -145,6 +145,7 @@ std::string Options::Usage() {
     return "usage: nonogram [options]\n"
            "  --headless              run without a window, with a fixed frame time\n"
            "  --data-dir DIR          private data folder and stored settings\n"
+           "                          (default: $XDG_DATA_HOME/nonogram, else ~/.local/share/nonogram)\n"
            "  --assets DIR            folder searched before the packed assets\n"
            "  --language en|ja|ko     instead of the system language\n"
            "  --screen WxH            screen size in pixels (headless default 1080x1920)\n"

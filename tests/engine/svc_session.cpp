@@ -377,3 +377,42 @@ TEST_F(Session, MissingFoldersAndScriptsAreBadInput) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(DataFolder, FollowsXdgDataHomeElseHomeAndMovesAnEarlierDeeperFolderUp) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("nonogram-datadir-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const std::string xdg = (root / "xdg").string();
+    const std::string home = (root / "home").string();
+    struct Case { const char* xdg; const char* home; fs::path want; };
+    const Case cases[] = {
+        {xdg.c_str(), home.c_str(), root / "xdg" / "nonogram"},
+        {nullptr, home.c_str(), root / "home" / ".local" / "share" / "nonogram"},
+        {"relative/xdg", home.c_str(), root / "home" / ".local" / "share" / "nonogram"},  // ignored
+        {nullptr, nullptr, fs::current_path() / "nonogram-data"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameSession::DataDirUnder(c.xdg, c.home), c.want);
+
+    // Data an earlier build kept in nonogram/nonogram moves up, and a file the
+    // folder already has is never replaced.
+    const fs::path folder = root / "xdg" / "nonogram";
+    fs::create_directories(folder / "nonogram");
+    std::ofstream(folder / "nonogram" / "settings.store") << "old store";
+    std::ofstream(folder / "nonogram" / "saved.xml") << "old boards";
+    std::ofstream(folder / "saved.xml") << "newer boards";
+    EXPECT_EQ(GameSession::DataDirUnder(xdg.c_str(), nullptr), folder);
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(folder / "settings.store"), "old store");
+    EXPECT_EQ(read(folder / "saved.xml"), "newer boards");
+    EXPECT_EQ(read(folder / "nonogram" / "saved.xml"), "old boards") << "kept where it was";
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace engine
