@@ -83,8 +83,11 @@ class CollectionReader {
                 return Fail(text, "the " + language + " element has no title attribute");
             const std::optional<int> cellSize = ParseInteger(attributes[1].value());
             if (!cellSize) return Fail(node, Quote(attributes[1]) + " is not a cell size");
-            if (*cellSize < 1)
-                return Fail(node, "cell size " + std::to_string(*cellSize) + " is not positive");
+            if (*cellSize < MapData::MIN_SIZE || *cellSize > MapData::MAX_SIZE) {
+                return Fail(node, "cell size " + std::to_string(*cellSize) + " is outside " +
+                                      std::to_string(MapData::MIN_SIZE) + " to " +
+                                      std::to_string(MapData::MAX_SIZE) + " (the side of its puzzles)");
+            }
             entries.push_back(
                 {node, *cellSize, text.first_attribute().value(), text.text().get(), nullptr});
         }

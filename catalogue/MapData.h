@@ -15,6 +15,11 @@ namespace game {
 
 class MapData {
 public:
+    // The sides a puzzle may have: the catalogues refuse any other where they are
+    // read (the packed boards go to 20; 40 still plays at full speed).
+    static constexpr int MIN_SIZE = 5;
+    static constexpr int MAX_SIZE = 40;
+
     // Registers the record with MapMgr first and keeps the number it hands out.
     MapData(std::string name, DataRect dataRect, std::shared_ptr<engine::Texture2D> totalTexture2D);
     // A board outside the catalogue (the tutorial): not registered, NUMBER stays 0.

@@ -53,6 +53,10 @@ public:
         const XmlLoader::Document::Root single = document_.SingleRoot();
         if (!single.root) return Fail(single.at, single.problem);
         const pugi::xml_node root = single.root;
+        if (std::string_view(root.name()) != NormalMapMgr::ROOT_NAME) {
+            return Fail(root, std::string("the root element is <") + root.name() + ">, not <" +
+                                  NormalMapMgr::ROOT_NAME + ">");
+        }
         if (atlas_ == nullptr) {
             return Fail(root, std::string("the atlas picture ") + NormalMapMgr::ATLAS_PATH + " is missing");
         }
@@ -60,6 +64,10 @@ public:
         int stageCount = 0;
         for (pugi::xml_node node : root.children()) {
             if (node.type() != pugi::node_element) continue;  // comments and text carry no attributes
+            if (std::string_view(node.name()) != NormalMapMgr::ENTRY_NAME) {
+                return Fail(node, std::string("an element <") + node.name() + "> where a <" + NormalMapMgr::ENTRY_NAME +
+                                      "> puzzle is expected");
+            }
             std::vector<pugi::xml_attribute> attributes(node.attributes_begin(), node.attributes_end());
             if (attributes.size() < 4) {
                 return Fail(node, "a puzzle needs four attributes, found " + std::to_string(attributes.size()));
@@ -101,6 +109,7 @@ public:
             stageCount = std::max(stageCount, entry.stage);
             entries.push_back(std::move(entry));
         }
+        if (entries.empty()) return Fail(root, "no puzzles");
         if (static_cast<long>(MapMgr::MAP_COUNT) + static_cast<long>(entries.size()) >
             std::numeric_limits<std::int16_t>::max()) {
             return Fail(root, "too many puzzles for 16-bit numbers");
@@ -110,7 +119,10 @@ public:
 
 private:
     std::string SquareFault(DataRect r) const {
-        if (r.size < 1) return "the side is not positive";
+        if (r.size < MapData::MIN_SIZE || r.size > MapData::MAX_SIZE) {
+            return "the side " + std::to_string(r.size) + " is outside " + std::to_string(MapData::MIN_SIZE) + " to " +
+                   std::to_string(MapData::MAX_SIZE);
+        }
         if (r.x < 0 || r.y < 0 || r.x + r.size > atlas_->width() || r.y + r.size > atlas_->height()) {
             return "the square lies outside the atlas (" + std::to_string(atlas_->width()) + " x " +
                    std::to_string(atlas_->height()) + ")";

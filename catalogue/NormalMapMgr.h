@@ -1,7 +1,8 @@
 #pragma once
 // The item collection: reads the catalogue "Xml/nonolo" once, when the manager
 // is made, registers every puzzle with MapMgr in catalogue order and groups the
-// puzzles into stages. A catalogue that breaks the expected shape is refused
+// puzzles into stages. A catalogue that breaks the expected shape (other
+// element names, no puzzle, a side outside 5 to 40, ...) is refused
 // as a whole (nothing registered) with one error line naming the resource, the
 // line and the fault, and counts as a failed resource read, so start-up stops.
 
@@ -22,6 +23,10 @@ class NormalMapMgr : public MonoSingleton<NormalMapMgr> {
 public:
     static constexpr int MAX_STAGE = 20;
     static constexpr const char* XML_PATH = "Xml/nonolo";
+    // The catalogue's root and puzzle elements; a catalogue with other names, or
+    // with no puzzle, is refused.
+    static constexpr const char* ROOT_NAME = "nonolo";
+    static constexpr const char* ENTRY_NAME = "Map";
     static constexpr const char* ATLAS_PATH = "Textures/nonolo";
     static constexpr const char* CUP_PATH = "Textures/Cups/";
 

@@ -121,10 +121,10 @@ TEST_F(Catalogue, LookupsByNumberAreBoundsChecked) {
 
 TEST_F(Catalogue, CompletedStagesAreCountedNotPuzzles) {
     NormalMapMgr* mgr = MakeReader();  // its own read at creation finds no catalogue here
-    ASSERT_TRUE(ReadText(mgr, R"(<r>
-        <p a="" s="1" r="0,0,5" n="x,y,a"/><p a="" s="1" r="0,0,5" n="x,y,b"/>
-        <p a="" s="2" r="0,0,5" n="x,y,c"/><p a="" s="2" r="0,0,5" n="x,y,d"/>
-        <p a="" s="3" r="0,0,5" n="x,y,e"/></r>)"));
+    ASSERT_TRUE(ReadText(mgr, R"(<nonolo>
+        <Map a="" s="1" r="0,0,5" n="x,y,a"/><Map a="" s="1" r="0,0,5" n="x,y,b"/>
+        <Map a="" s="2" r="0,0,5" n="x,y,c"/><Map a="" s="2" r="0,0,5" n="x,y,d"/>
+        <Map a="" s="3" r="0,0,5" n="x,y,e"/></nonolo>)"));
     for (int n : {0, 1, 4}) mapMgr->GetMapData(n)->SetIsCompleted(true);
     EXPECT_EQ(mgr->GetCompletedCount(), 2) << "stages 1 and 3";
     EXPECT_EQ(mgr->GetStageCompleteCount(1), 0);
@@ -140,26 +140,37 @@ TEST_F(Catalogue, BrokenShapesAreRefusedWithOneLineNamingFileLineAndFault) {
         int line;
         const char* fault;
     };
-    const std::string ok = "<p a=\"\" s=\"1\" r=\"0,0,5\" n=\"x,y,a\"/>\n";
+    const std::string ok = "<Map a=\"\" s=\"1\" r=\"0,0,5\" n=\"x,y,a\"/>\n";
     const std::vector<Case> cases = {
-        {"not xml", "<r>\n" + ok + "<p a=\"1\"\n</r>", 4, "not well-formed"},  // where the parser stops
-        {"three attributes", "<r>\n" + ok + "<p a=\"\" s=\"1\" r=\"0,0,5\"/>\n</r>", 3, "four attributes, found 3"},
-        {"element without attributes", "<r>\n<p/>\n</r>", 2, "four attributes, found 0"},
-        {"two numbers", "<r>\n" + ok + ok + "<p a=\"\" s=\"1\" r=\"0,0\" n=\"x,y,a\"/>\n</r>", 4,
+        {"not xml", "<nonolo>\n" + ok + "<Map a=\"1\"\n</nonolo>", 4, "not well-formed"},  // where the parser stops
+        {"three attributes", "<nonolo>\n" + ok + "<Map a=\"\" s=\"1\" r=\"0,0,5\"/>\n</nonolo>", 3, "four attributes, found 3"},
+        {"element without attributes", "<nonolo>\n<Map/>\n</nonolo>", 2, "four attributes, found 0"},
+        {"two numbers", "<nonolo>\n" + ok + ok + "<Map a=\"\" s=\"1\" r=\"0,0\" n=\"x,y,a\"/>\n</nonolo>", 4,
          "fewer than three numbers"},
-        {"number does not parse", "<r>\n<p a=\"\" s=\"1\" r=\"0,1x,5\" n=\"x,y,a\"/>\n</r>", 2, "y \"1x\""},
-        {"beyond 16 bits", "<r>\n<p a=\"\" s=\"1\" r=\"40000,0,5\" n=\"x,y,a\"/>\n</r>", 2, "16-bit"},
-        {"two names", "<r>\n<p a=\"\" s=\"1\" r=\"0,0,5\" n=\"x,y\"/>\n</r>", 2, "fewer than three items"},
-        {"stage not a number", "<r>\n<p a=\"\" s=\"one\" r=\"0,0,5\" n=\"x,y,a\"/>\n</r>", 2, "not a stage number"},
-        {"first stage skipped", "<r>\n<p a=\"\" s=\"2\" r=\"0,0,5\" n=\"x,y,a\"/>\n</r>", 2, "skips stage 1"},
-        {"stage skipped", "<r>\n" + ok + "<p a=\"\" s=\"3\" r=\"0,0,5\" n=\"x,y,a\"/>\n</r>", 3, "skips stage 2"},
-        {"stage zero", "<r>\n<p a=\"\" s=\"0\" r=\"0,0,5\" n=\"x,y,a\"/>\n</r>", 2, "below 1"},
+        {"number does not parse", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"0,1x,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "y \"1x\""},
+        {"beyond 16 bits", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"40000,0,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "16-bit"},
+        {"two names", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"0,0,5\" n=\"x,y\"/>\n</nonolo>", 2, "fewer than three items"},
+        {"stage not a number", "<nonolo>\n<Map a=\"\" s=\"one\" r=\"0,0,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "not a stage number"},
+        {"first stage skipped", "<nonolo>\n<Map a=\"\" s=\"2\" r=\"0,0,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "skips stage 1"},
+        {"stage skipped", "<nonolo>\n" + ok + "<Map a=\"\" s=\"3\" r=\"0,0,5\" n=\"x,y,a\"/>\n</nonolo>", 3, "skips stage 2"},
+        {"stage zero", "<nonolo>\n<Map a=\"\" s=\"0\" r=\"0,0,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "below 1"},
         {"stages descend",
-         "<r>\n" + ok + "<p a=\"\" s=\"2\" r=\"0,0,5\" n=\"x,y,a\"/>\n" + ok + "</r>", 4, "must ascend"},
-        {"square right of the atlas", "<r>\n<p a=\"\" s=\"1\" r=\"60,0,5\" n=\"x,y,a\"/>\n</r>", 2, "outside the atlas"},
-        {"square below the atlas", "<r>\n<p a=\"\" s=\"1\" r=\"0,30,5\" n=\"x,y,a\"/>\n</r>", 2, "outside the atlas"},
-        {"negative corner", "<r>\n<p a=\"\" s=\"1\" r=\"-1,0,5\" n=\"x,y,a\"/>\n</r>", 2, "outside the atlas"},
-        {"empty square", "<r>\n<p a=\"\" s=\"1\" r=\"0,0,0\" n=\"x,y,a\"/>\n</r>", 2, "not positive"},
+         "<nonolo>\n" + ok + "<Map a=\"\" s=\"2\" r=\"0,0,5\" n=\"x,y,a\"/>\n" + ok + "</nonolo>", 4, "must ascend"},
+        {"square right of the atlas", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"60,0,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "outside the atlas"},
+        {"square below the atlas", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"0,30,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "outside the atlas"},
+        {"negative corner", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"-1,0,5\" n=\"x,y,a\"/>\n</nonolo>", 2, "outside the atlas"},
+        {"empty square", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"0,0,0\" n=\"x,y,a\"/>\n</nonolo>", 2, "side 0 is outside 5 to 40"},
+        {"side 4", "<nonolo>\n" + ok + "<Map a=\"\" s=\"1\" r=\"0,0,4\" n=\"x,y,a\"/>\n</nonolo>", 3,
+         "side 4 is outside 5 to 40"},
+        {"side 41", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"0,0,41\" n=\"x,y,a\"/>\n</nonolo>", 2,
+         "side 41 is outside 5 to 40"},
+        {"side 256", "<nonolo>\n<Map a=\"\" s=\"1\" r=\"0,0,256\" n=\"x,y,a\"/>\n</nonolo>", 2,
+         "side 256 is outside 5 to 40"},
+        {"no puzzles", "<nonolo/>", 1, "no puzzles"},
+        {"only comments", "<nonolo>\n<!-- none yet -->\n</nonolo>", 1, "no puzzles"},
+        {"other root", "<catalogue>\n" + ok + "</catalogue>", 1, "the root element is <catalogue>, not <nonolo>"},
+        {"other element", "<nonolo>\n" + ok + "<puzzle a=\"\" s=\"1\" r=\"0,0,5\" n=\"x,y,a\"/>\n</nonolo>", 3,
+         "an element <puzzle> where a <Map> puzzle is expected"},
     };
     for (const Case& c : cases) {
         MapMgr::MAP_COUNT = 0;
