@@ -71,6 +71,17 @@ std::optional<std::filesystem::path> Resources::FindPicture(std::string_view pat
     return Find(path, {".png"});
 }
 
+std::shared_ptr<Texture2D> Resources::LoadPicture(std::string_view path, const PictureDecoder& decode) {
+    ++pictureRequests_;
+    if (auto known = pictures_.find(path); known != pictures_.end()) return known->second;
+    std::optional<std::filesystem::path> file = FindPicture(path);
+    if (!file) return nullptr;
+    ++pictureDecodes_;
+    std::shared_ptr<Texture2D> texture = decode ? decode(*file) : nullptr;
+    pictures_.emplace(std::string(path), texture);
+    return texture;
+}
+
 std::vector<std::shared_ptr<const AudioClip>> Resources::LoadClips(std::string_view folder) const {
     std::map<std::string, std::filesystem::path> byName;
     std::optional<std::filesystem::path> relative = SafeRelative(folder);

@@ -5,7 +5,9 @@
 // test or a bug report can bring its own catalogue or pictures.
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -24,8 +27,15 @@ public:
     // The resources the game uses.
     [[nodiscard]] static Resources& Main();
 
-    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
-    void SetOverlay(std::filesystem::path overlay) { overlay_ = std::move(overlay); }
+    // A change of folder drops the pictures decoded so far.
+    void SetRoot(std::filesystem::path root) {
+        root_ = std::move(root);
+        DropPictures();
+    }
+    void SetOverlay(std::filesystem::path overlay) {
+        overlay_ = std::move(overlay);
+        DropPictures();
+    }
     [[nodiscard]] const std::filesystem::path& root() const { return root_; }
     [[nodiscard]] const std::filesystem::path& overlay() const { return overlay_; }
 
@@ -40,6 +50,22 @@ public:
     [[nodiscard]] std::optional<std::string> LoadText(std::string_view path);
     // The file of a picture (.png), or nullopt (quietly: callers decide).
     [[nodiscard]] std::optional<std::filesystem::path> FindPicture(std::string_view path) const;
+    // A picture resource decoded once per run and shared by every caller (a
+    // hundred crosses hold one picture): the first request finds the file and
+    // hands it to `decode`, later ones get the same texture. A file that does
+    // not decode gives null every time without being read again; a path with
+    // no file is looked up again on each request (quietly: callers decide).
+    using PictureDecoder = std::function<std::shared_ptr<Texture2D>(const std::filesystem::path& file)>;
+    [[nodiscard]] std::shared_ptr<Texture2D> LoadPicture(std::string_view path, const PictureDecoder& decode);
+    // Forgets every decoded picture (a texture still held elsewhere stays alive).
+    void DropPictures() {
+        pictures_.clear();
+        pictureDecodes_ = 0;
+        pictureRequests_ = 0;
+    }
+    // Files decoded and requests answered since the last drop.
+    [[nodiscard]] int pictureDecodes() const { return pictureDecodes_; }
+    [[nodiscard]] int pictureRequests() const { return pictureRequests_; }
     // Every clip (.ogg, .wav) directly in `folder` ("Sounds/Efx/"), by name; a clip
     // in the overlay hides one of the same name in the root. Sorted by name.
     [[nodiscard]] std::vector<std::shared_ptr<const AudioClip>> LoadClips(std::string_view folder) const;
@@ -59,6 +85,10 @@ private:
     std::filesystem::path root_;
     std::filesystem::path overlay_;
     int failedReads_ = 0;
+    // By resource path; null for a file that did not decode.
+    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> pictures_;
+    int pictureDecodes_ = 0;
+    int pictureRequests_ = 0;
 };
 
 }  // namespace engine

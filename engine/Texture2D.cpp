@@ -10,6 +10,16 @@ Texture2D::Texture2D(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
 
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(pixels)) {
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (pixels_.size() != count) {
+        Log::Error("Texture2D: " + std::to_string(pixels_.size()) + " colours for " + std::to_string(count) +
+                   " pixels");
+        pixels_.assign(count, Color32{});
+    }
+}
+
 void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
 
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }

@@ -17,6 +17,9 @@ enum class FilterMode { Point, Bilinear };
 class Texture2D {
 public:
     Texture2D(int width, int height);
+    // A picture of these pixels, row by row from the bottom row (taken over, not
+    // copied); a count that does not match gives a clear picture of the size.
+    Texture2D(int width, int height, std::vector<Color32> pixels);
     static std::shared_ptr<Texture2D> Create(int width, int height) {
         return std::make_shared<Texture2D>(width, height);
     }

@@ -3,14 +3,61 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
+namespace {
+
+// The size a PNG file claims in its header (signature, then the IHDR chunk),
+// read before anything is decoded; false with the reason when the file is no
+// PNG or claims no size.
+bool ReadPngSize(const std::filesystem::path& file, long long* width, long long* height, std::string* why) {
+    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::array<unsigned char, 24> head{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *why = "cannot open it";
+        return false;
+    }
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    if (in.gcount() != static_cast<std::streamsize>(head.size()) ||
+        !std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
+        std::memcmp(head.data() + 12, "IHDR", 4) != 0) {
+        *why = "not a PNG picture";
+        return false;
+    }
+    auto word = [&head](std::size_t at) {
+        return (static_cast<long long>(head[at]) << 24) | (static_cast<long long>(head[at + 1]) << 16) |
+               (static_cast<long long>(head[at + 2]) << 8) | static_cast<long long>(head[at + 3]);
+    };
+    *width = word(16);
+    *height = word(20);
+    return true;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) {
+    long long width = 0, height = 0;
+    std::string why;
+    if (!ReadPngSize(file, &width, &height, &why)) {
+        Log::Warning("Picture: cannot read " + file.string() + ": " + why);
+        return nullptr;
+    }
+    if (width <= 0 || height <= 0 || width > kMaxStripSide || height > kMaxStripSide ||
+        width * height > kMaxSide * kMaxSide) {
+        Log::Error("Picture: " + file.string() + " claims " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels, more than a picture of " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) +
+                   " holds or a side outside 1 to " + std::to_string(kMaxStripSide) + ": not read");
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (loaded == nullptr) {
         Log::Warning("Picture: cannot read " + file.string() + ": " + IMG_GetError());
@@ -24,28 +71,27 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) 
         if (rgba != nullptr) SDL_FreeSurface(rgba);
         return nullptr;
     }
-    auto texture = Texture2D::Create(rgba->w, rgba->h);
-    texture->name = file.stem().string();
+    const auto w = static_cast<std::size_t>(rgba->w);
+    const auto h = static_cast<std::size_t>(rgba->h);
+    std::vector<Color32> pixels(w * h);
     const auto* base = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
+    for (std::size_t y = 0; y < h; ++y) {
         // The file's top row is the texture's last.
-        const std::uint8_t* row = base + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-            texture->SetPixel32(x, y, {p[0], p[1], p[2], p[3]});
-        }
+        std::memcpy(pixels.data() + y * w, base + static_cast<std::ptrdiff_t>(h - 1 - y) * rgba->pitch, w * 4);
     }
+    auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h, std::move(pixels));
+    texture->name = file.stem().string();
     SDL_FreeSurface(rgba);
     texture->Apply();
     return texture;
 }
 
 std::shared_ptr<Texture2D> PictureFile::LoadResource(std::string_view path) {
-    std::optional<std::filesystem::path> file = Resources::Main().FindPicture(path);
-    if (!file) return nullptr;
-    auto texture = Load(*file);
-    if (texture) texture->name = std::string(path);
-    return texture;
+    return Resources::Main().LoadPicture(path, [path](const std::filesystem::path& file) {
+        auto texture = Load(file);
+        if (texture) texture->name = std::string(path);
+        return texture;
+    });
 }
 
 }  // namespace engine

@@ -13,10 +13,16 @@ namespace engine {
 class PictureFile {
 public:
     // The picture as a texture (pixel (0, 0) its bottom-left corner, point
-    // filtering, uploaded), or null with a warning when it cannot be read.
+    // filtering, uploaded), or null with a log line naming the file when it
+    // cannot be read. A picture of more pixels than kMaxSide x kMaxSide, or with
+    // a side over kMaxStripSide (a clip's frames stand one under the other), is
+    // refused from its header, before anything of its claimed size is allocated.
+    static constexpr long long kMaxSide = 4096;
+    static constexpr long long kMaxStripSide = 16384;
     [[nodiscard]] static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
     // A picture resource by path without extension ("Textures/nonolo"), or null
-    // (quietly when there is no such picture, as the callers decide).
+    // (quietly when there is no such picture, as the callers decide); decoded
+    // once and shared through the resources' picture cache.
     [[nodiscard]] static std::shared_ptr<Texture2D> LoadResource(std::string_view path);
 };
 

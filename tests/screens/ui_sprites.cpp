@@ -26,9 +26,13 @@ namespace {
 
 std::set<std::string> g_asked;
 std::set<std::string> g_missing;
+std::set<std::string> g_found;  // every picture path that gave a picture
+int g_requests = 0;
 
 std::shared_ptr<engine::Texture2D> RecordingLoader(std::string_view path) {
     std::shared_ptr<engine::Texture2D> texture = engine::PictureFile::LoadResource(path);
+    ++g_requests;
+    if (texture) g_found.emplace(path);
     if (path.starts_with("Textures/UI/")) {
         g_asked.emplace(path);
         if (!texture) g_missing.emplace(path);
@@ -45,6 +49,8 @@ protected:
         engine::Log::SetEcho(false);
         g_asked.clear();
         g_missing.clear();
+        g_found.clear();
+        g_requests = 0;
         engine::PictureLoader::Set(&RecordingLoader);
     }
     void TearDown() override {
@@ -86,6 +92,15 @@ TEST_F(UiSprites, EveryPictureThePlayScreenAndItsPopUpsAskForIsPacked) {
          "key press escape\nwait 30\n");
     EXPECT_FALSE(g_asked.empty()) << "the play screen asked for no interface picture";
     for (const std::string& path : g_missing) ADD_FAILURE() << "no picture for " << path;
+}
+
+TEST_F(UiSprites, ThePlayScreensStartUpDecodesEachPictureOnce) {
+    Play("PagePlay", "wait 10\n");
+    const engine::Resources& resources = engine::Resources::Main();
+    EXPECT_EQ(resources.pictureDecodes(), static_cast<int>(g_found.size()));
+    EXPECT_EQ(resources.pictureRequests(), g_requests);
+    // The board's crosses and clue backings share their pictures.
+    EXPECT_GT(g_requests, 2 * resources.pictureDecodes()) << g_requests << " requests";
 }
 
 TEST_F(UiSprites, EveryPictureTheCompletionScreenAsksForIsPacked) {

@@ -16,6 +16,7 @@
 #include "engine/AudioChannel.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/PictureFile.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/WindowApp.h"
@@ -167,6 +168,91 @@ TEST(PictureFileTest, ReadsAPngBottomRowFirstWithItsAlpha) {
     EXPECT_FALSE(PictureFile::Load(Scratch("missing.png")));
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_EQ(Log::Lines()[0].level, LogLevel::Warning);
+}
+
+// A small real picture written by the image library, then with its header
+// bytes [from, from + bytes.size()) replaced (a damaged file).
+std::filesystem::path DamagedPng(const std::filesystem::path& file, std::size_t from, const std::string& bytes) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    std::memset(s->pixels, 200, static_cast<std::size_t>(s->pitch) * 4);
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(from));
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
+}
+
+// 30000 as the four big-endian bytes of a PNG header's width or height.
+const std::string k30000("\x00\x00\x75\x30", 4);
+
+TEST(PictureFileTest, RefusesDamagedOrHugePicturesFromTheirHeaderWithALineNamingTheFile) {
+    Log::SetEcho(false);
+    struct Case {
+        const char* name;
+        std::size_t from;
+        std::string bytes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"huge.png", 16, k30000 + k30000, "claims 30000 x 30000 pixels"},
+        {"wide.png", 16, k30000, "claims 30000 x 4 pixels"},
+        {"tall.png", 20, std::string("\x00\x00\x40\x01", 4), "claims 4 x 16385 pixels"},
+        {"large.png", 16, std::string("\x00\x00\x10\x01\x00\x00\x10\x00", 8), "claims 4097 x 4096 pixels"},
+        {"empty.png", 16, std::string(4, '\0'), "claims 0 x 4 pixels"},
+        {"notpng.png", 0, "GIF89a", "not a PNG picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::path file = DamagedPng(Scratch(c.name), c.from, c.bytes);
+        Log::Clear();
+        EXPECT_FALSE(PictureFile::Load(file));
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].text.find(file.string()), std::string::npos) << Log::Lines()[0].text;
+        EXPECT_NE(Log::Lines()[0].text.find(c.says), std::string::npos) << Log::Lines()[0].text;
+    }
+    // A strip of clip frames one under the other, as tall as allowed, still reads.
+    std::filesystem::path edge = Scratch("edge.png");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 16384, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(s, edge.string().c_str()), 0);
+    SDL_FreeSurface(s);
+    auto texture = PictureFile::Load(edge);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->height(), 16384);
+}
+
+TEST(PictureFileTest, EachPictureResourceIsDecodedOnceAndSharedAndAFailureIsNotRetried) {
+    Log::SetEcho(false);
+    std::filesystem::path root = Scratch("cache-root");
+    std::filesystem::remove_all(root);
+    DamagedPng(root / "Textures/UI/cell_fill.png", 0, "");
+    DamagedPng(root / "Textures/UI/cell_cross.png", 16, k30000 + k30000);
+    Resources::Main() = Resources(root, {});
+    Log::Clear();
+
+    auto first = PictureFile::LoadResource("Textures/UI/cell_fill");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Textures/UI/cell_fill");
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(PictureFile::LoadResource("Textures/UI/cell_fill"), first);
+        EXPECT_FALSE(PictureFile::LoadResource("Textures/UI/cell_cross"));
+    }
+    EXPECT_FALSE(PictureFile::LoadResource("Textures/UI/no_such_picture"));
+    EXPECT_EQ(Resources::Main().pictureDecodes(), 2);
+    EXPECT_EQ(Resources::Main().pictureRequests(), 202);
+    ASSERT_EQ(Log::Lines().size(), 1u) << "the damaged picture is reported once";
+    EXPECT_NE(Log::Lines()[0].text.find("cell_cross.png"), std::string::npos);
+
+    // A change of folders drops the cache: a picture put in the overlay is read.
+    std::filesystem::path overlay = Scratch("cache-overlay");
+    std::filesystem::remove_all(overlay);
+    DamagedPng(overlay / "Textures/UI/cell_cross.png", 0, "");
+    Resources::Main().SetOverlay(overlay);
+    EXPECT_TRUE(PictureFile::LoadResource("Textures/UI/cell_cross"));
+    EXPECT_NE(PictureFile::LoadResource("Textures/UI/cell_fill"), first);
+    EXPECT_EQ(Resources::Main().pictureDecodes(), 2);
+    Resources::Main() = Resources();
 }
 
 }  // namespace
