@@ -13,6 +13,8 @@
 #include "screens/play/PagePlayScene.h"
 #include "screens/startup/LoadingScene.h"
 #include "screens/startup/MgrLoadingScene.h"
+#include "screens/title/Page1Scene.h"
+#include "screens/title/Page2Scene.h"
 
 namespace game {
 namespace {
@@ -40,8 +42,8 @@ void GameScenes::Register() {
     Add(SceneNames::Loading, &LoadingScene::Build);
     Add(SceneNames::MgrLoading, &MgrLoadingScene::Build);
     Add(SceneNames::PageIntro, [] { PlaceholderScene::Build(SceneNames::PageIntro); });
-    Add(SceneNames::Page1, [] { PlaceholderScene::Build(SceneNames::Page1); });
-    Add(SceneNames::Page2, [] { PlaceholderScene::Build(SceneNames::Page2); });
+    Add(SceneNames::Page1, &Page1Scene::Build);
+    Add(SceneNames::Page2, &Page2Scene::Build);
     Add(SceneNames::PageItem, [] { PlaceholderScene::Build(SceneNames::PageItem); });
     Add(SceneNames::PageItem2, [] { PlaceholderScene::Build(SceneNames::PageItem2); });
     Add(SceneNames::PageStory, [] { PlaceholderScene::Build(SceneNames::PageStory); });

@@ -1,0 +1,131 @@
+#include "screens/MenuUi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "catalogue/SettingMgr.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "screens/UiSprite.h"
+#include "services/CafePalette.h"
+#include "services/CanvasScaleSetter.h"
+#include "services/SafeNotch.h"
+#include "ui/PopUp.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+constexpr Vector2 kDesign{576.0f, 1024.0f};
+}  // namespace
+
+engine::Transform* MenuUi::Canvas(const char* name) {
+    GameObject* canvasObject = GameObject::CreateUI(name);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH();
+    canvasObject->AddComponent<CanvasScaleSetter>();
+    return canvasObject->transform();
+}
+
+engine::Transform* MenuUi::SafeArea(engine::Transform* canvas) {
+    GameObject* safe = GameObject::CreateUI("SafeArea", canvas);
+    safe->rectTransform()->Stretch();
+    auto* canvasRect = canvas->gameObject()->rectTransform();
+    safe->AddComponentWith<SafeNotch>([canvasRect](SafeNotch& n) { n.canvas = canvasRect; });
+    return safe->transform();
+}
+
+Vector2 MenuUi::CanvasSize() {
+    const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return kDesign;
+    // The canvas scaler's blend of the width and height scales, in log space.
+    const float t = std::clamp(SettingMgr::CANVAS_SCALE_MATCH(), 0.0f, 1.0f);
+    const float logWidth = std::log2(screen.x / kDesign.x);
+    const float logHeight = std::log2(screen.y / kDesign.y);
+    const float factor = std::exp2(logWidth + (logHeight - logWidth) * t);
+    return {screen.x / factor, screen.y / factor};
+}
+
+engine::Image* MenuUi::Background(engine::Transform* parent, const char* sprite, Color fallback) {
+    GameObject* fill = GameObject::CreateUI("Backdrop", parent);
+    fill->rectTransform()->Stretch();
+    AddImage(fill, nullptr, fallback, false);
+    const float k = BackgroundScale();
+    GameObject* background = Element("Background", parent, kTop, {}, {kDesign.x * k, kDesign.y * k});
+    background->rectTransform()->SetPivot({0.5f, 1.0f});
+    return AddImage(background, sprite, fallback, false);
+}
+
+float MenuUi::BackgroundScale() {
+    const Vector2 canvas = CanvasSize();
+    return std::max(canvas.x / kDesign.x, canvas.y / kDesign.y);
+}
+
+GameObject* MenuUi::Element(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                            Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->Place(anchor, position, size);
+    return go;
+}
+
+GameObject* MenuUi::Element(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                            Vector2 size) {
+    return Element(name.c_str(), parent, anchor, position, size);
+}
+
+engine::Image* MenuUi::AddImage(GameObject* go, const char* sprite, Color fallback, bool raycast) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->sprite = sprite != nullptr ? UiSprite::Load(sprite) : nullptr;
+    image->color = image->sprite ? Color::white() : fallback;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::Text* MenuUi::AddText(GameObject* go, int size, Color color, engine::TextAnchor anchor) {
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(size);
+    text->color = color;
+    text->SetAlignment(anchor);
+    text->SetFace(SettingMgr::LANGUAGE() == 0 ? engine::Text::Face::Korean : engine::Text::Face::Default);
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Button* MenuUi::AddButton(GameObject* go, const char* normal, const char* pressed, Color fallback) {
+    AddImage(go, normal, fallback, true);
+    auto* button = go->AddComponent<engine::Button>();
+    if (auto pressedSprite = pressed != nullptr ? UiSprite::Load(pressed) : nullptr) {
+        button->transition = engine::Button::Transition::SpriteSwap;
+        button->pressedSprite = pressedSprite;
+    }
+    return button;
+}
+
+engine::Text* MenuUi::AddLabel(GameObject* go, int size, Color color) {
+    GameObject* label = GameObject::CreateUI("Label", go->transform());
+    label->rectTransform()->Stretch();
+    return AddText(label, size, color);
+}
+
+PopUp* MenuUi::AddPopUp(const char* name, engine::Transform* parent, Vector2 panelSize, GameObject** panel,
+                        const char* panelSprite) {
+    GameObject* holder = GameObject::CreateUI(std::string(name) + "Holder", parent);
+    holder->rectTransform()->Stretch();
+    GameObject* window = GameObject::CreateUI(name, holder->transform());
+    window->rectTransform()->Stretch();
+    AddImage(window, nullptr, cafe::kDim, true);
+    GameObject* box = Element("Panel", window->transform(), kCentre, {}, panelSize);
+    AddImage(box, panelSprite, cafe::kFoam, true);
+    if (panel != nullptr) *panel = box;
+    return holder->AddComponentWith<PopUp>([window](PopUp& p) { p._popUp = window; });
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// Small builders the menu and item screens share: an overlay canvas scaled for
+// the screen, a background that covers it, pictures, texts, buttons with a
+// pressed picture, and a pop-up with a dimmed backdrop and a panel.
+
+#include "engine/Button.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Vector2.h"
+
+namespace game {
+
+class PopUp;
+
+class MenuUi {
+public:
+    // An overlay canvas laid out in design units (576 wide or 1024 high, as the
+    // screen's shape asks); returns its transform.
+    static engine::Transform* Canvas(const char* name);
+    // A full-canvas panel under `canvas` that keeps clear of a notch: the parent
+    // of everything but the background.
+    static engine::Transform* SafeArea(engine::Transform* canvas);
+    // The canvas size in design units for the current screen.
+    [[nodiscard]] static engine::Vector2 CanvasSize();
+    // A 576 x 1024 background scaled to cover the whole canvas, its top edge on
+    // the canvas's top edge (the awnings stay in view, the bottom is cropped on
+    // wide screens).
+    static engine::Image* Background(engine::Transform* parent, const char* sprite, engine::Color fallback);
+    // How much Background enlarges its picture on this screen (1 on 9:16, more
+    // on wider screens): things placed under the awnings move down by it.
+    [[nodiscard]] static float BackgroundScale();
+
+    static engine::GameObject* Element(const char* name, engine::Transform* parent, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size);
+    static engine::GameObject* Element(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size);
+    // The picture of that name, or the flat colour when it is missing.
+    static engine::Image* AddImage(engine::GameObject* go, const char* sprite, engine::Color fallback, bool raycast);
+    // A text in the player's language's face (the Korean face for Korean).
+    static engine::Text* AddText(engine::GameObject* go, int size, engine::Color color,
+                                 engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+    // A button on the picture `normal`, swapping to `pressed` while held.
+    static engine::Button* AddButton(engine::GameObject* go, const char* normal, const char* pressed,
+                                     engine::Color fallback);
+    // A text over the whole of `go`.
+    static engine::Text* AddLabel(engine::GameObject* go, int size, engine::Color color);
+
+    // A pop-up named `name` (the window; its holder is `name` + "Holder") under
+    // `parent`, its panel of `panelSize` returned through `panel`.
+    static PopUp* AddPopUp(const char* name, engine::Transform* parent, engine::Vector2 panelSize,
+                           engine::GameObject** panel, const char* panelSprite = "popup_panel_plain");
+
+    static constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+    static constexpr engine::Vector2 kTop{0.5f, 1.0f};
+    static constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+    static constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+    static constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+};
+
+}  // namespace game
