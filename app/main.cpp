@@ -11,6 +11,7 @@
 #include "engine/render/PictureFile.h"
 #include "engine/sdl/WindowApp.h"
 #include "screens/GameScenes.h"
+#include "screens/SoakRules.h"
 #include "screens/startup/MgrLoadingScene.h"
 
 namespace {
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     game.firstScene = std::string(game::GameScenes::FirstScene());
     game.managersScene = game::MgrLoadingScene::kName;
     game.packedAssets = PackedAssets();
+    game.invariants = &game::SoakRules::Check;
 
     // Pictures are decoded by the backends' image library.
     engine::PictureLoader::Set(&engine::PictureFile::LoadResource);

@@ -27,6 +27,7 @@
 #include "engine/StateDump.h"
 #include "engine/headless/ScriptExpect.h"
 #include "engine/headless/ScriptParser.h"
+#include "engine/headless/Soak.h"
 
 namespace engine {
 namespace {
@@ -191,6 +192,11 @@ bool GameSession::Start() {
 }
 
 bool GameSession::LoadScript() {
+    if (options_.soak > 0) {
+        soak_ = std::make_unique<Soak>(options_.seed.value_or(1));
+        hasScript_ = true;
+        return true;
+    }
     if (options_.script.empty()) return true;
     std::string text;
     if (options_.script == "-") {
@@ -373,8 +379,49 @@ bool GameSession::BeginFrame() {
         if (quitDone_) continue;  // "quit" ends the frames; queries after it still run
         return NeedFrame();
     }
-    Finish(kOk);
+    if (soak_ && !quitDone_ && NextSoakAction()) return BeginFrame();
+    if (soak_ && !finished_) {
+        out_ << "soak: " << soakDone_ << " actions" << (quitDone_ ? " (the game quit)" : "") << ", seed "
+             << options_.seed.value_or(1) << ", " << framesRun_ << " frames: every rule held\nsoak: actions by screen:";
+        for (const auto& [scene, count] : soakScenes_) out_ << " " << scene << " " << count;
+        out_ << std::endl;
+    }
+    if (!finished_) Finish(kOk);
     return false;
+}
+
+bool GameSession::NextSoakAction() {
+    // The last action has played out: what must hold, holds.
+    if (soakDone_ > 0 && game_.invariants) {
+        const std::string broken = game_.invariants();
+        if (!broken.empty()) {
+            std::ostringstream report;
+            report << "soak: seed " << options_.seed.value_or(1) << ", action " << soakDone_ << " of "
+                   << options_.soak << ", frame " << framesRun_ << ": " << broken << "\nthe last actions:";
+            for (const std::string& text : soakRecent_) report << "\n  " << text;
+            report << "\nreplay: --soak " << soakDone_ << " --seed " << options_.seed.value_or(1);
+            Fail(kExpectFailed, report.str());
+            return false;
+        }
+    }
+    if (soakDone_ >= options_.soak) return false;
+    const std::vector<std::string> lines = soak_->Next();
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ScriptError error;
+    std::optional<Script> next = ScriptParser::Parse(text, &error);
+    if (!next) {
+        Fail(kBadInput, "soak: an action that does not parse: " + error.Describe());
+        return false;
+    }
+    ++soakDone_;
+    ++soakScenes_[SceneManager::ActiveSceneName()];
+    soakRecent_.push_back("action " + std::to_string(soakDone_) + ": " + text.substr(0, text.size() - 1));
+    if (soakRecent_.size() > 12) soakRecent_.erase(soakRecent_.begin());
+    frameLine_ = nullptr;  // it pointed into the action before
+    script_ = std::move(*next);
+    nextLine_ = 0;
+    return true;
 }
 
 void GameSession::StopAfterQuit(const ScriptLine& line) {

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@
 namespace engine {
 
 class Engine;
+class Soak;
 
 class GameSession {
 public:
@@ -42,6 +44,9 @@ public:
         std::string firstScene;
         std::string managersScene;
         std::filesystem::path packedAssets;
+        // For soak runs: what must always hold, checked after every action;
+        // the broken rule's description, or empty when all hold.
+        std::function<std::string()> invariants;
     };
     // Draws the current frame into a PNG file of the screen's size; false when
     // it could not be written.
@@ -93,6 +98,7 @@ private:
 
     bool Fail(int code, const std::string& message);
     bool LoadScript();
+    bool NextSoakAction();
     bool Setup();
     bool NeedFrame();
     bool Query(const ScriptLine& line, const ScriptAction& action);
@@ -110,6 +116,10 @@ private:
     ScreenshotHook screenshotHook_;
     bool warnedScreenshot_ = false;
 
+    std::unique_ptr<Soak> soak_;
+    long long soakDone_ = 0;
+    std::vector<std::string> soakRecent_;
+    std::map<std::string, long long> soakScenes_;  // actions played on each screen  // the last actions' lines, shown when a rule breaks
     Script script_;
     bool hasScript_ = false;
     std::size_t nextLine_ = 0;

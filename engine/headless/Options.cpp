@@ -128,6 +128,11 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             if (!take()) return fail(name + " needs a value");
             if (!ReadNumber(value, n) || n < 0) return bad("the frame limit is a whole number from 0");
             options.maxFrames = n;
+        } else if (name == "--soak") {
+            long long n = 0;
+            if (!take()) return fail(name + " needs a value");
+            if (!ReadNumber(value, n) || n < 1) return bad("the number of actions is a whole number from 1");
+            options.soak = n;
         } else if (name == "--seed") {
             std::uint64_t n = 0;
             if (!take()) return fail(name + " needs a value");
@@ -138,6 +143,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         }
     }
     if (options.puzzle && options.startScene.empty()) return fail("--puzzle needs --start-scene PagePlay");
+    if (options.soak > 0 && !options.script.empty()) return fail("--soak plays its own actions: no --script with it");
     return options;
 }
 
@@ -152,6 +158,8 @@ std::string Options::Usage() {
            "  --safe-area X,Y,W,H     safe area in pixels, origin bottom-left\n"
            "  --frame-time S          seconds per frame (default 1/60)\n"
            "  --script FILE           run a script (- for standard input)\n"
+           "  --soak N                play N random actions on whatever the screen shows, checking\n"
+           "                          the game's invariants after each (with --seed to replay)\n"
            "  --screenshot-dir DIR    where screenshots go\n"
            "  --start-scene NAME      start the managers, then load NAME\n"
            "  --puzzle N              with --start-scene PagePlay: play puzzle number N\n"

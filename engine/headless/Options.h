@@ -22,6 +22,7 @@ struct Options {
     std::optional<Rect> safeArea;        // pixels, origin bottom-left
     double frameTime = 1.0 / 60.0;
     std::string script;                  // a file, "-" for standard input, empty for none
+    long long soak = 0;                  // random actions to play instead of a script; 0: none
     std::filesystem::path screenshotDir; // empty: the working folder
     std::string startScene;
     std::optional<int> puzzle;           // with --start-scene PagePlay
@@ -34,7 +35,11 @@ struct Options {
     bool adsQuick = false;
 
     // The frame limit in force.
-    [[nodiscard]] long long frameLimit() const { return maxFrames ? *maxFrames : (script.empty() ? 600 : 100000); }
+    [[nodiscard]] long long frameLimit() const {
+        if (maxFrames) return *maxFrames;
+        if (soak > 0) return soak * 400;
+        return script.empty() ? 600 : 100000;
+    }
 
     // Parses argv[1..]. nullopt and a message naming the option on any error.
     [[nodiscard]] static std::optional<Options> Parse(const std::vector<std::string>& args, std::string* error);

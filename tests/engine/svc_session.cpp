@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/AudioChannel.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Device.h"
@@ -362,6 +363,38 @@ TEST_F(Session, WithoutAScriptItRunsTheFrameBudget) {
     }
     EXPECT_EQ(session.framesRun(), 600);
     EXPECT_EQ(session.exitCode(), 0);
+}
+
+TEST_F(Session, ASoakPlaysItsActionsChecksTheRulesAfterEachAndSaysHowToReplayABrokenOne) {
+    // A button to tap, so the actions have something on the screen.
+    scenes_["Test"] = [] {
+        GameObject* button = GameObject::CreateUI("Button");
+        button->rectTransform()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 100.0f});
+        button->AddComponent<Image>();
+        button->AddComponent<Button>();
+    };
+    options_.script.clear();
+    options_.soak = 40;
+    options_.seed = 9;
+    int checks = 0;
+    game_.invariants = [&checks] { return ++checks == 25 ? std::string("the rule broke") : std::string(); };
+    EXPECT_EQ(HeadlessRunner::Run(options_, game_, out_, err_), GameSession::kExpectFailed);
+    EXPECT_NE(err_.str().find("soak: seed 9, action 25 of 40"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("the rule broke"), std::string::npos);
+    EXPECT_NE(err_.str().find("action 25: "), std::string::npos) << "the last actions are shown";
+    EXPECT_NE(err_.str().find("replay: --soak 25 --seed 9"), std::string::npos);
+
+    // Held every time: the run ends with its count; the same seed plays the same frames.
+    auto frames = [this] {
+        out_.str("");
+        EXPECT_EQ(HeadlessRunner::Run(options_, game_, out_, err_), GameSession::kOk);
+        EXPECT_NE(out_.str().find("soak: 40 actions, seed 9, "), std::string::npos) << out_.str();
+        return out_.str();
+    };
+    game_.invariants = [] { return std::string(); };
+    const std::string first = frames();
+    EXPECT_EQ(frames(), first);
+    EXPECT_NE(first.find("actions by screen: Test 40"), std::string::npos) << first;
 }
 
 TEST_F(Session, MissingFoldersAndScriptsAreBadInput) {
