@@ -13,6 +13,7 @@
 #include "screens/play/PagePlayScene.h"
 #include "screens/startup/LoadingScene.h"
 #include "screens/startup/MgrLoadingScene.h"
+#include "screens/story/PageStoryScene.h"
 #include "screens/title/Page1Scene.h"
 #include "screens/title/Page2Scene.h"
 
@@ -46,7 +47,7 @@ void GameScenes::Register() {
     Add(SceneNames::Page2, &Page2Scene::Build);
     Add(SceneNames::PageItem, [] { PlaceholderScene::Build(SceneNames::PageItem); });
     Add(SceneNames::PageItem2, [] { PlaceholderScene::Build(SceneNames::PageItem2); });
-    Add(SceneNames::PageStory, [] { PlaceholderScene::Build(SceneNames::PageStory); });
+    Add(SceneNames::PageStory, &PageStoryScene::Build);
     Add(SceneNames::PageEpliogue, [] { PlaceholderScene::Build(SceneNames::PageEpliogue); });
     Add(SceneNames::PageHowTo, [] { PlaceholderScene::Build(SceneNames::PageHowTo); });
     Add(SceneNames::PagePlay, &BuildPlay);
