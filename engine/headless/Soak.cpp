@@ -75,22 +75,27 @@ std::vector<std::string> Soak::Stroke() {
     const auto start = SomeCell(rng_);
     if (!start) return TapButton();
     auto [x, y] = *start;
+    // Screen points, found now: the board may be gone by the stroke's later
+    // frames (a change of screen that was already under way), and a point stays
+    // a point where a cell would no longer be found.
+    const GameHooks::CellPoint& hook = GameHooks::cellPoint();
     std::vector<std::string> lines;
-    auto cell = [](int cx, int cy) { return "cell " + std::to_string(cx) + " " + std::to_string(cy); };
-    lines.push_back("down 0 " + cell(x, y));
+    Vector2 at = *hook(x, y);
+    lines.push_back("down 0 " + At(at));
     const bool alongRow = Chance(0.5);
     const int steps = 1 + Below(8);
     const int dir = Chance(0.5) ? 1 : -1;
-    const GameHooks::CellPoint& hook = GameHooks::cellPoint();
     for (int i = 0; i < steps; ++i) {
         const int nx = alongRow ? x + dir : x;
         const int ny = alongRow ? y : y + dir;
-        if (!hook || !hook(nx, ny)) break;
+        const std::optional<Vector2> next = hook(nx, ny);
+        if (!next) break;
         x = nx;
         y = ny;
-        lines.push_back("move 0 " + cell(x, y));
+        at = *next;
+        lines.push_back("move 0 " + At(at));
     }
-    lines.push_back("up 0 " + cell(x, y));
+    lines.push_back("up 0 " + At(at));
     return lines;
 }
 
