@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/checker/Checker.h"
+#include "tools/checker/CollectionRules.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ Inputs (any mix):
                          DIR, "{i}" = episode from 0, "{n}" = from 1
                          (default: the usual Textures/BigMap/ layouts)
   --require              a missing collection fails (default: it is skipped)
+  --no-rules             prove the packed puzzles only, without the
+                         collection rules (item puzzles: 25-80 % filled, no
+                         plain shape or frame, no repeats, difficulty rising
+                         by stage; story pieces: 20 % filled, at most half
+                         the lines empty, no noise, difficulty rising by
+                         episode)
 
 Output:
   --json                 one JSON object with every result
@@ -68,6 +75,7 @@ struct Options {
     std::string blackPattern;
     std::string out;
     bool require = false;
+    bool rules = true;
     bool json = false;
     bool summary = false;
     bool quiet = false;
@@ -129,6 +137,8 @@ Options ParseArgs(int argc, char** argv, bool* help) {
             o.quiet = true;
         } else if (a == "--require") {
             o.require = true;
+        } else if (a == "--no-rules") {
+            o.rules = false;
         } else if (a == "--repair") {
             o.repair = true;
         } else if (a == "--assets") {
@@ -264,7 +274,12 @@ int Run(const Options& o) {
             }
             checkedSomething = true;
             for (const auto& e : catalogue.errors) errors.push_back(std::string(name) + ": " + e);
-            for (const auto& p : catalogue.puzzles) reports.push_back(nonocheck::CheckPacked(p, limits));
+            std::vector<nonocheck::PuzzleReport> checked;
+            for (const auto& p : catalogue.puzzles) checked.push_back(nonocheck::CheckPacked(p, limits));
+            if (o.rules) {
+                for (const auto& e : nonocheck::ApplyCollectionRules(catalogue.puzzles, checked)) errors.push_back(std::string(name) + ": " + e);
+            }
+            reports.insert(reports.end(), checked.begin(), checked.end());
         };
         if (o.collection == "all" || o.collection == "nonolo") take("Xml/nonolo", nonocheck::LoadItemCatalogue(o.assets));
         if (o.collection == "all" || o.collection == "BigMap") take("Xml/BigMap", nonocheck::LoadStoryCatalogue(o.assets, o.blackPattern));
