@@ -52,13 +52,16 @@ TEST(ServicesFail, AFinishedPuzzleStaysFinishedAfterARestart) {
     fs::remove_all(folder);
     fs::create_directories(folder);
 
-    // Puzzle 0, the window: rows 4, 2 and 0 whole, the others at columns 0, 2, 4.
+    // Puzzle 0, the window: rows 4 and 0 whole, rows 3 and 1 at columns 0, 2, 4, row 2 all
+    // but its middle.
     std::string solve = "wait 5\n";
-    for (int y : {4, 2, 0}) {
+    for (int y : {4, 0}) {
         solve += "down 0 cell 0 " + std::to_string(y) + "\nwait 1\nmove 0 cell 4 " + std::to_string(y) +
                  "\nwait 1\nup 0 cell 4 " + std::to_string(y) + "\nwait 2\n";
     }
-    for (const char* cell : {"0 3", "2 3", "4 3", "0 1", "2 1", "4 1"}) solve += std::string("tap cell ") + cell + "\nwait 2\n";
+    for (const char* cell : {"0 3", "2 3", "4 3", "0 2", "1 2", "3 2", "4 2", "0 1", "2 1", "4 1"}) {
+        solve += std::string("tap cell ") + cell + "\nwait 2\n";
+    }
     solve += "wait 30\ndump\n";
     const GameRun first = Play(folder, "--start-scene PagePlay --puzzle 0 --services-fail", solve);
     ASSERT_EQ(first.exitCode, 0) << first.out;

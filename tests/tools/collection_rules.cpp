@@ -26,11 +26,15 @@ TEST(CollectionRules, EachSmallFailingCaseGetsItsOwnMessage) {
         {"item triangle", "nonolo", {"..#..", ".###.", "#####", ".....", "....."}, "plain shape"},
         {"item frame", "nonolo", {"#####", "#...#", "#...#", "#####", "....."}, "plain frame"},
         {"item frame with a notch is a picture", "nonolo", {"#####", "#...#", "#...#", "##.##", "....."}, ""},
-        {"item L is two runs in no line but not plain", "nonolo", {"##...", "##...", "##...", "#####", "#####"}, ""},
+        {"item L without inner detail is plain too", "nonolo", {"##...", "##...", "##...", "#####", "#####"}, "plain shape"},
         {"piece with a shape passes", "BigMap", {"##...", "##...", ".....", "...#.", "...##"}, ""},
         {"piece too empty", "BigMap", {"##...", ".....", ".....", "...#.", "....."}, "fills 12 % of its cells"},
-        {"piece with empty lines", "BigMap", {"#####", "#####", ".....", ".....", "....."}, "5 of its 10 lines"},
-        {"piece with too many empty lines", "BigMap", {"####.", "####.", ".....", ".....", "....."}, "7 of its 10 lines are empty"},
+        {"piece with half its lines empty passes", "BigMap", {"#.###", "##.##", ".....", ".....", "....."}, ""},
+        // (on 5 x 5 a fifth filled always reaches half the lines: the case needs 10 x 10)
+        {"piece with too many empty lines", "BigMap",
+         {"#####.....", "#####.....", "#####.....", "#####.....", "..........", "..........", "..........", "..........",
+          "..........", ".........."},
+         "11 of its 20 lines are empty"},
         {"piece of noise", "BigMap", {"#.#.#", ".#.#.", "#.#.#", ".....", "#.#.#"}, "is noise"},
     };
     for (const auto& c : cases) {

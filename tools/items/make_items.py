@@ -34,6 +34,9 @@ TEXT_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 
 sys.path.insert(0, HERE)
 import extras  # noqa: E402  cups, cafe panel, tutorial picture and text
+import drawing  # noqa: E402  colour picture -> nonogram drawing
+sys.path.insert(0, os.path.dirname(HERE))
+import readme_tables  # noqa: E402  the README's copy of the summary table
 
 # Puzzles per stage by size (5, 10, 15, 20): small boards first, large ones
 # later, 18 per stage.
@@ -47,7 +50,19 @@ SIZES = (5, 10, 15, 20)
 # Colours kept per picture, and the most pixels a repair may change.
 COLOURS = {10: 4, 15: 5, 20: 6}
 FLIP_BUDGET = {5: 2, 10: 3, 15: 5, 20: 7}
-THRESHOLDS = (0.5, 0.4, 0.6, 0.3)
+# Drawings tried per subject and size, in order of preference: (silhouette cut,
+# share of the silhouette given to inner lines, luminance above which a part is
+# drawn by its outline only, None = never).
+VARIANTS = ((0.5, 0.25, 215.0), (0.5, 0.18, None), (0.45, 0.32, 215.0), (0.5, 0.25, 235.0),
+            (0.6, 0.18, 215.0), (0.4, 0.15, None))
+# The collection rules the checker proves (fill share 25-80 %, no plain shape or
+# frame), with a little room so that a repair's flips cannot cross them.
+FILL_RANGE = (0.27, 0.78)
+# The name of puzzle 0 (one of the 5 x 5 shapes; its stage must be stage 1).
+FIRST_PUZZLE = "Window"
+# Difficulty by stage: each stage's mean above the previous one's and at most
+# this many times it.
+MAX_STEP = 1.5
 ATLAS_WIDTH = 512
 
 
@@ -216,8 +231,67 @@ def filled_fraction(rgba):
 
 # ---------------------------------------------------------------- the collection
 
+def colourise(a, mask, colours):
+    """RGBA picture: the drawing's filled cells in the picture's colours (a few kept)."""
+    n = mask.shape[0]
+    rgba = np.zeros((n, n, 4), np.uint8)
+    if not mask.any():
+        return rgba
+    rgb8 = np.clip(a["colour"] + 0.5, 0, 255).astype(np.uint8)
+    pixels = rgb8[mask].reshape(1, -1, 3)
+    strip = Image.fromarray(pixels, "RGB").quantize(colors=colours, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    palette = np.array(strip.getpalette()[:3 * colours], np.uint8).reshape(-1, 3)
+    rgba[mask, :3] = palette[np.array(strip).reshape(-1)]
+    rgba[mask, 3] = 255
+    return rgba
+
+
+def lines_of(mask):
+    return [list(r) for r in mask] + [list(c) for c in mask.T]
+
+
+def runs(line):
+    out, k = [], 0
+    for v in line:
+        if v:
+            k += 1
+        elif k:
+            out.append(k)
+            k = 0
+    if k:
+        out.append(k)
+    return out
+
+
+def is_plain(mask):
+    """Every row and column one run, and the filled lines side by side: a solid blob."""
+    for lines in (list(mask), list(mask.T)):
+        used = [i for i, l in enumerate(lines) if runs(l)]
+        if any(len(runs(l)) > 1 for l in lines):
+            return False
+        if used and used[-1] - used[0] + 1 != len(used):
+            return False
+    return bool(mask.any())
+
+
+def is_frame(mask):
+    ys, xs = np.nonzero(mask)
+    if ys.size == 0:
+        return False
+    box = mask[ys.min():ys.max() + 1, xs.min():xs.max() + 1]
+    hy, hx = np.nonzero(~box)
+    if hy.size == 0 or hy.min() == 0 or hx.min() == 0 or hy.max() == box.shape[0] - 1 or hx.max() == box.shape[1] - 1:
+        return False
+    return hy.size == (hy.max() - hy.min() + 1) * (hx.max() - hx.min() + 1)
+
+
+def fits_rules(mask, fill_range=FILL_RANGE):
+    fill = float(mask.mean())
+    return fill_range[0] <= fill <= fill_range[1] and not is_plain(mask) and not is_frame(mask)
+
+
 def make_candidates(checker, subjects, font):
-    """Every subject at every size with its best repair, in parallel."""
+    """Every subject at every size drawn as a nonogram, repaired and within the rules."""
     squares = {}
     for s in subjects:
         img = font.image(s["emoji"])
@@ -235,21 +309,24 @@ def make_candidates(checker, subjects, font):
 
     def best(job):
         s, n = job
+        a = drawing.analyse(squares[s["eng"]], n)
         options = []
-        for t in THRESHOLDS:
-            rgba = downscale(squares[s["eng"]], n, t, COLOURS[n])
-            frac = filled_fraction(rgba)
-            if frac < 0.2 or frac > 0.85:
+        tried = set()
+        for k, (cut, detail, light) in enumerate(VARIANTS):
+            mask = drawing.draw(a, n, cut=cut, detail=detail, light=light)
+            if mask.tobytes() in tried or not fits_rules(mask, (0.22, 0.85)):
                 continue
-            fixed = checker.repair(rgba, FLIP_BUDGET[n], "s%d" % n)
-            if fixed is not None:
-                options.append((fixed[1], THRESHOLDS.index(t), fixed[0]))
-            if fixed is not None and fixed[1] == 0:
+            tried.add(mask.tobytes())
+            fixed = checker.repair(colourise(a, mask, COLOURS[n]), FLIP_BUDGET[n], "s%d" % n)
+            if fixed is None or not fits_rules(fixed[0][:, :, 3] > 0):
+                continue
+            options.append((fixed[1], k, fixed[0]))
+            if fixed[1] <= 1:
                 break
         if not options:
             return job, None
         options.sort(key=lambda o: (o[0], o[1]))
-        return job, {"rgba": options[0][2], "flips": options[0][0]}
+        return job, [{"rgba": o[2], "flips": o[0]} for o in options]
 
     with ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
         results = list(pool.map(best, jobs))
@@ -273,6 +350,9 @@ def choose(subjects, candidates, shapes, checker):
             continue
         if fixed[1] > 0:
             log("  5 x 5", shape["eng"], "needed", fixed[1], "flips")
+        if not fits_rules(fixed[0][:, :, 3] > 0, (0.25, 0.80)):  # drawn by hand: the rules' own range
+            log("  5 x 5", shape["eng"], "breaks the collection rules; left out")
+            continue
         small.append(dict(shape, size=5, rgba=fixed[0], flips=fixed[1], emoji=""))
     if len(small) < need[5]:
         raise SystemExit("only %d usable 5 x 5 pictures" % len(small))
@@ -291,23 +371,34 @@ def choose(subjects, candidates, shapes, checker):
         natural[s["eng"]] = s.get("size") or (10 if i < cut10 else 15 if i < cut15 else 20)
     chosen = {10: [], 15: [], 20: []}
     taken = set()
+    solutions = {(5, (p["rgba"][:, :, 3] > 0).tobytes()) for p in small}
+
+    def take(s, n):
+        """The subject's first drawing at size n whose solution is new; False if none is."""
+        for option in candidates.get((s["eng"], n), []):
+            key = (n, (option["rgba"][:, :, 3] > 0).tobytes())
+            if key not in solutions:
+                solutions.add(key)
+                chosen[n].append(dict(s, size=n, **option))
+                taken.add(s["eng"])
+                return True
+        return False
+
     for n in (10, 15, 20):
         for s in usable:
             if len(chosen[n]) >= need[n]:
                 break
-            if s["eng"] in taken or natural[s["eng"]] != n or (s["eng"], n) not in candidates:
+            if s["eng"] in taken or natural[s["eng"]] != n:
                 continue
-            chosen[n].append(dict(s, size=n, **candidates[(s["eng"], n)]))
-            taken.add(s["eng"])
+            take(s, n)
     # Short buckets borrow from the neighbouring sizes.
     for n in (10, 15, 20, 15, 10):
         for s in usable:
             if len(chosen[n]) >= need[n]:
                 break
-            if s["eng"] in taken or (s["eng"], n) not in candidates:
+            if s["eng"] in taken:
                 continue
-            chosen[n].append(dict(s, size=n, **candidates[(s["eng"], n)]))
-            taken.add(s["eng"])
+            take(s, n)
     for n in (10, 15, 20):
         if len(chosen[n]) < need[n]:
             raise SystemExit("only %d usable %d x %d pictures, %d needed" % (len(chosen[n]), n, n, need[n]))
@@ -317,8 +408,23 @@ def choose(subjects, candidates, shapes, checker):
     return chosen
 
 
+def stage_cost(stages):
+    """How far the stages are from a climbing difficulty: each stage's mean above the
+    previous one's (by a little), at most MAX_STEP times it, its hardest at least that mean."""
+    cost = 0.0
+    prev = None
+    for stage in stages:
+        d = [p["difficulty"] for p in stage]
+        mean = sum(d) / len(d)
+        if prev is not None:
+            cost += max(0.0, prev + 0.1 - mean) + max(0.0, mean - MAX_STEP * prev) + max(0.0, prev - max(d))
+        prev = mean
+    return cost
+
+
 def assign_stages(chosen, checker):
-    """Easier puzzles of each size go to earlier stages."""
+    """Easier puzzles of each size go to earlier stages; then puzzles of one size swap
+    stages until the difficulty climbs as stage_cost wants."""
     for n in SIZES:
         reports = checker.check([p["rgba"] for p in chosen[n]])
         for p, r in zip(chosen[n], reports):
@@ -333,6 +439,38 @@ def assign_stages(chosen, checker):
             stage.extend(chosen[n][cursor[n]:cursor[n] + count])
             cursor[n] += count
         stages.append(stage)
+    # The first puzzle stays in stage 1.
+    for stage in stages[1:]:
+        for k, p in enumerate(stage):
+            if p["eng"] == FIRST_PUZZLE:
+                m = max((j for j, q in enumerate(stages[0]) if q["size"] == p["size"]),
+                        key=lambda j: stages[0][j]["difficulty"])
+                stage[k], stages[0][m] = stages[0][m], stage[k]
+    rng = np.random.RandomState(20)
+    cost = stage_cost(stages)
+    for _ in range(200000):
+        if cost == 0:
+            break
+        i, j = rng.randint(len(stages), size=2)
+        if i == j:
+            continue
+        a, b = rng.randint(len(stages[i])), rng.randint(len(stages[j]))
+        if stages[i][a]["size"] != stages[j][b]["size"] or FIRST_PUZZLE in (stages[i][a]["eng"], stages[j][b]["eng"]):
+            continue
+        stages[i][a], stages[j][b] = stages[j][b], stages[i][a]
+        new = stage_cost(stages)
+        if new <= cost:
+            cost = new
+        else:
+            stages[i][a], stages[j][b] = stages[j][b], stages[i][a]
+    if cost > 0:
+        log("  difficulty does not climb through the stages (cost %.2f)" % cost)
+    for stage in stages:
+        stage.sort(key=lambda p: (p["size"], p["difficulty"], p["eng"]))
+    # Puzzle 0, the first board a new player meets, is the window.
+    first = next(p for p in stages[0] if p["eng"] == FIRST_PUZZLE)
+    stages[0].remove(first)
+    stages[0].insert(0, first)
     return stages
 
 
@@ -387,27 +525,32 @@ def write_catalogue(stages, atlas):
 
 
 def contact_sheet(stages):
-    cell = 132
+    """Every puzzle by stage: its black-and-white solution beside its colour picture."""
+    side = 80
+    cell = 2 * side + 14
     cols = 18
     font = ImageFont.truetype(TEXT_FONT, 11, index=0)
     title = ImageFont.truetype(TEXT_FONT, 16, index=0)
-    sheet = Image.new("RGB", (cols * cell + 80, len(stages) * cell + 10), (250, 244, 236))
+    row_h = side + 24
+    sheet = Image.new("RGB", (cols * cell + 80, len(stages) * row_h + 10), (250, 244, 236))
     draw = ImageDraw.Draw(sheet)
     for s, stage in enumerate(stages):
-        top = 5 + s * cell
-        draw.text((6, top + 50), "Stage %d" % (s + 1), fill=(90, 60, 50), font=title)
+        top = 5 + s * row_h
+        draw.text((6, top + side // 2 - 8), "Stage %d" % (s + 1), fill=(90, 60, 50), font=title)
         for i, p in enumerate(stage):
             left = 80 + i * cell
             n = p["size"]
-            scale = 100 // n
+            scale = side // n
+            mask = p["rgba"][:, :, 3] > 0
+            bw = Image.fromarray(np.where(mask, 30, 255).astype(np.uint8)).resize((n * scale, n * scale), Image.NEAREST)
             img = Image.fromarray(p["rgba"], "RGBA").resize((n * scale, n * scale), Image.NEAREST)
             box = Image.new("RGB", img.size, (255, 255, 255))
             box.paste(img, (0, 0), img)
-            ox = left + (cell - img.size[0]) // 2
-            sheet.paste(box, (ox, top + 2))
-            label = "%s  %dx%d" % (p["eng"], n, n)
+            sheet.paste(bw.convert("RGB"), (left, top))
+            sheet.paste(box, (left + n * scale + 4, top))
+            label = "%s  %d" % (p["eng"], n)
             w = draw.textlength(label, font=font)
-            draw.text((left + (cell - w) / 2, top + 104), label, fill=(60, 40, 30), font=font)
+            draw.text((left + (cell - 14 - w) / 2, top + side + 4), label, fill=(60, 40, 30), font=font)
     os.makedirs(DOCS, exist_ok=True)
     sheet.save(os.path.join(DOCS, "contact_sheet.png"), optimize=True)
 
@@ -420,12 +563,15 @@ def write_summary(exe):
     table = run.stdout[run.stdout.index("| Stage"):].strip().split("\n")
     table = [row for row in table if row.startswith("|")]
     closing = run.stdout.strip().split("\n")[-1]
+    text = ("Every puzzle of `Xml/nonolo` has exactly one solution, is solved by line logic alone,\n"
+            "fills 25 % to 80 % of its cells, is no plain shape or frame and repeats no other\n"
+            "puzzle's solution; each stage's mean difficulty is above the previous one's (at most\n"
+            "1.5 times it) and its hardest puzzle at least that mean. Difficulty is the number of\n"
+            "line-logic sweeps the checker needs. Made by `tools/items/make_items.py` from\n"
+            "`nonogram-check --summary`.\n\n" + "\n".join(table) + "\n")
     with open(os.path.join(DOCS, "summary.md"), "w", encoding="utf-8") as f:
-        f.write("# Item collection: checker summary\n\n")
-        f.write("Every puzzle of `Xml/nonolo` is non-empty, has exactly one solution and is solved by\n"
-                "line logic alone. Difficulty is the number of line-logic sweeps the checker needs.\n"
-                "Made by `tools/items/make_items.py` from `nonogram-check --summary`.\n\n")
-        f.write("\n".join(table) + "\n")
+        f.write("# Item collection: checker summary\n\n" + text)
+    readme_tables.put("items", "tools/items/make_items.py", text)
     log(closing)
 
 
