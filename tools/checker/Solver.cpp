@@ -184,8 +184,9 @@ std::vector<CellMask> Solver::LineLogic(int* sweeps, long* lineSolves) {
 // settled. Returns Contradiction when some cell can take neither value. The
 // cell whose tries settled the most on both sides (the product of the two
 // counts) is the guess that splits the search best.
-Solver::Outcome Solver::Probe(Board& board, int* branch) {
+Solver::Outcome Solver::Probe(Board& board, int* branch, bool* fillFirst) {
     *branch = -1;
+    *fillFirst = true;
     long bestScore = -1;
     Board withFill;
     Board withEmpty;
@@ -211,7 +212,8 @@ Solver::Outcome Solver::Probe(Board& board, int* branch) {
             }
             continue;
         }
-        const long score = (fillSettled + 1) * (emptySettled + 1);
+        long score = (fillSettled + 1) * (emptySettled + 1);
+        if (_randomize) score = score * static_cast<long>(64 + _rng() % 64) / 128;
         std::vector<int> queue;
         for (std::size_t i = 0; i < board.size(); ++i) {
             if (!IsSingle(board[i]) && withFill[i] == withEmpty[i] && IsSingle(withFill[i])) {
@@ -232,17 +234,21 @@ Solver::Outcome Solver::Probe(Board& board, int* branch) {
         if (!IsSingle(board[c]) && score > bestScore) {
             bestScore = score;
             *branch = static_cast<int>(c);
+            // The side that settles fewer cells leaves more room for a
+            // solution: tried first, it finds one sooner where there are many.
+            *fillFirst = fillSettled <= emptySettled;
         }
     }
     return IsSolved(board) ? Outcome::Solved : Outcome::Stalled;
 }
 
 void Solver::Search(Board board, int depth, SolveResult& result, const SolveLimits& limits) {
-    if (result.solutions >= limits.maxSolutions || !result.complete) return;
+    if (result.solutions >= limits.maxSolutions || !result.complete || _runNodes == -1) return;
     result.maxDepth = std::max(result.maxDepth, depth);
     ++result.probeRounds;
     int bestCell = -1;
-    const Outcome outcome = Probe(board, &bestCell);
+    bool fillFirst = true;
+    const Outcome outcome = Probe(board, &bestCell, &fillFirst);
     if (_stopped) {
         result.complete = false;
         result.timedOut = true;
@@ -250,30 +256,47 @@ void Solver::Search(Board board, int depth, SolveResult& result, const SolveLimi
     }
     if (outcome == Outcome::Contradiction) return;
     if (outcome == Outcome::Solved) {
-        ++result.solutions;
-        result.found.push_back(ToGrid(board));
+        AddSolution(ToGrid(board), result);
         return;
     }
     if (++result.searchNodes > limits.maxSearchNodes) {
         result.complete = false;
         return;
     }
+    if (_runNodes >= 0 && --_runNodes < 0) return;  // this restart's share is spent
     if (bestCell < 0) {
         bestCell = static_cast<int>(std::find_if(board.begin(), board.end(), [](CellMask m) { return !IsSingle(m); }) - board.begin());
     }
-    for (CellMask value : {kFilled, kEmpty}) {
+    if (_randomize) fillFirst = (_rng() & 1u) != 0;
+    const CellMask order[2] = {fillFirst ? kFilled : kEmpty, fillFirst ? kEmpty : kFilled};
+    for (CellMask value : order) {
         Board guess = board;
         guess[bestCell] = value;
         const Outcome o = PropagateFromCell(guess, bestCell);
         if (o == Outcome::Contradiction) continue;
         if (o == Outcome::Solved) {
-            ++result.solutions;
-            result.found.push_back(ToGrid(guess));
+            AddSolution(ToGrid(guess), result);
             result.maxDepth = std::max(result.maxDepth, depth + 1);
         } else {
             Search(std::move(guess), depth + 1, result, limits);
         }
-        if (result.solutions >= limits.maxSolutions || !result.complete) return;
+        if (result.solutions >= limits.maxSolutions || !result.complete || _runNodes == -1) return;
+    }
+}
+
+void Solver::AddSolution(Grid grid, SolveResult& result) {
+    // Restarts may meet a solution again: each counts once.
+    if (std::find(result.found.begin(), result.found.end(), grid) != result.found.end()) return;
+    ++result.solutions;
+    result.found.push_back(std::move(grid));
+}
+
+// Luby's sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...: restart budgets that
+// waste at most a log factor against the best fixed budget.
+long Solver::Luby(int i) {
+    for (int k = 1;; ++k) {
+        if (i == (1 << k) - 1) return 1L << (k - 1);
+        if (i < (1 << k) - 1) return Luby(i - (1 << (k - 1)) + 1);
     }
 }
 
@@ -298,7 +321,36 @@ SolveResult Solver::Solve(const SolveLimits& limits) {
         _deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.maxSeconds));
     }
     _stopped = false;
+    // A search that goes wrong early can spend its time refuting a subtree
+    // without solutions while the rest of the board holds many. So first a
+    // short search; if it cannot decide, restarts with a little chance in the
+    // guesses and budgets growing as Luby's sequence, to find two solutions;
+    // then, for the proof of uniqueness, the whole search. Every solution
+    // found is real, so two distinct ones decide from any phase.
+    _runNodes = kFirstRunNodes;
     Search(result.lineState, 0, result, limits);
+    if (_runNodes >= 0 || _stopped || !result.complete || result.solutions >= limits.maxSolutions) {
+        _runNodes = -2;
+        return result;
+    }
+    _rng.seed(20240601u);
+    _randomize = true;
+    long spent = 0;
+    for (int run = 1; spent < kRestartNodes && result.solutions < limits.maxSolutions && result.complete && !_stopped; ++run) {
+        const long budget = kRestartUnit * Luby(run);
+        _runNodes = budget;
+        Search(result.lineState, 0, result, limits);
+        spent += budget - std::max(_runNodes, 0L);
+        ++result.restarts;
+        if (_runNodes >= 0 && !_stopped) {  // the share outlasted the search: it was the whole search
+            _randomize = false;
+            _runNodes = -2;
+            return result;
+        }
+    }
+    _randomize = false;
+    _runNodes = -2;  // no share: the whole search
+    if (result.solutions < limits.maxSolutions && result.complete && !_stopped) Search(result.lineState, 0, result, limits);
     return result;
 }
 

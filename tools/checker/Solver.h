@@ -4,6 +4,7 @@
 // every outcome agrees on) and backtracking for the proof of uniqueness.
 
 #include <chrono>
+#include <random>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,7 @@ struct SolveResult {
     int probeRounds = 0;   // probing passes over the undecided cells
     long searchNodes = 0;  // branch points of the backtracking search
     int maxDepth = 0;      // deepest nesting of guesses
+    int restarts = 0;      // searches begun afresh to look elsewhere for solutions
 };
 
 class Solver {
@@ -63,8 +65,14 @@ private:
     Outcome PropagateFromCell(Board& board, int cell);
     // One probing pass; *branch is the open cell whose two tries settled the
     // most cells on both sides, the best guess when the pass leaves cells open.
-    Outcome Probe(Board& board, int* branch);
+    Outcome Probe(Board& board, int* branch, bool* fillFirst);
     [[nodiscard]] bool OutOfTime();
+    void AddSolution(Grid grid, SolveResult& result);
+    static long Luby(int i);
+
+    static constexpr long kFirstRunNodes = 200;  // the plain search's share before restarts
+    static constexpr long kRestartUnit = 50;      // nodes of a restart, times Luby's number
+    static constexpr long kRestartNodes = 4000;   // all restarts together
     void Search(Board board, int depth, SolveResult& result, const SolveLimits& limits);
     [[nodiscard]] Grid ToGrid(const Board& board) const;
     [[nodiscard]] bool IsSolved(const Board& board) const;
@@ -87,6 +95,11 @@ private:
     bool _hasDeadline = false;
     bool _stopped = false;  // the time limit passed: every search level unwinds
     int _clockTick = 0;
+    // Nodes left to the current run: -1 once a share is spent (every level
+    // unwinds), -2 for the whole search without a share.
+    long _runNodes = -2;
+    bool _randomize = false;  // restarts: a little chance in the guess and its order
+    std::mt19937 _rng;
     bool _useMemo = false;  // on once line logic alone has stalled
     int _w;
     int _h;
