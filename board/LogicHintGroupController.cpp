@@ -48,15 +48,22 @@ void LineRuns(int n, Filled filled, Index index, std::vector<LogicHintInfo>& out
 
 }  // namespace
 
-void LogicHintGroupController::RowRuns(int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
+void LogicHintGroupController::ScanRow(int n, int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) {
     LineRuns(
-        mapRenderer->MaxCellCount(), [&](int i) { return cellChecker(i, y); }, [](int i) { return i; }, out);
+        n, [&](int i) { return cellChecker(i, y); }, [](int i) { return i; }, out);
+}
+
+void LogicHintGroupController::ScanCol(int n, int x, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) {
+    LineRuns(
+        n, [&](int i) { return cellChecker(x, n - 1 - i); }, [n](int i) { return n - 1 - i; }, out);
+}
+
+void LogicHintGroupController::RowRuns(int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
+    ScanRow(mapRenderer->MaxCellCount(), y, cellChecker, out);
 }
 
 void LogicHintGroupController::ColRuns(int x, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const {
-    const int n = mapRenderer->MaxCellCount();
-    LineRuns(
-        n, [&](int i) { return cellChecker(x, n - 1 - i); }, [n](int i) { return n - 1 - i; }, out);
+    ScanCol(mapRenderer->MaxCellCount(), x, cellChecker, out);
 }
 
 std::vector<LogicHintInfo> LogicHintGroupController::CreateRowLogicInfo(int y, const CellChecker& cellChecker) const {

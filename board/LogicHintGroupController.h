@@ -45,6 +45,11 @@ public:
     [[nodiscard]] const std::vector<LogicHintGroup*>& rowGroups() const { return _rowLogicHintGroups; }
     [[nodiscard]] const std::vector<LogicHintGroup*>& colGroups() const { return _colLogicHintGroups; }
 
+    // The runs of row y / column x of an n-cell board in scan order, into `out`
+    // (cleared first); the tutorial's board scans with the same rules.
+    static void ScanRow(int n, int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out);
+    static void ScanCol(int n, int x, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out);
+
     [[nodiscard]] std::vector<LogicHintInfo> CreateRowLogicInfo(int y, const CellChecker& cellChecker) const;
     [[nodiscard]] std::vector<LogicHintInfo> CreateColLogicInfo(int x, const CellChecker& cellChecker) const;
 

@@ -16,6 +16,7 @@
 #include "screens/story/PageStoryScene.h"
 #include "screens/title/Page1Scene.h"
 #include "screens/title/Page2Scene.h"
+#include "tutorial/PageHowToScene.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ void GameScenes::Register() {
     Add(SceneNames::PageItem2, [] { PlaceholderScene::Build(SceneNames::PageItem2); });
     Add(SceneNames::PageStory, &PageStoryScene::Build);
     Add(SceneNames::PageEpliogue, [] { PlaceholderScene::Build(SceneNames::PageEpliogue); });
-    Add(SceneNames::PageHowTo, [] { PlaceholderScene::Build(SceneNames::PageHowTo); });
+    Add(SceneNames::PageHowTo, &PageHowToScene::Build);
     Add(SceneNames::PagePlay, &BuildPlay);
     Add(SceneNames::PageComplete, &PageCompleteScene::Build);
 }

@@ -286,6 +286,10 @@ const engine::Template* PagePlayScene::CrossTemplate() {
     });
 }
 
+const engine::Template* PagePlayScene::LogicHintGroupTemplate(bool isRow) { return &GroupTemplate(isRow); }
+const engine::Template* PagePlayScene::GraduationMarkTemplate() { return &GraduationTemplate(); }
+const engine::Template* PagePlayScene::GridLineTemplate() { return &LineTemplate(); }
+
 void PagePlayScene::Build() {
     const int language = SettingMgr::LANGUAGE();
     (void)language;

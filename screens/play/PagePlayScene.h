@@ -31,6 +31,11 @@ public:
     // The cross mark's template (registered once per engine); the managers
     // scene gives it to the object pool.
     [[nodiscard]] static const engine::Template* CrossTemplate();
+    // The clue strip (row or column), position mark and grid line templates, for the
+    // tutorial's board, which shows its clues as this board does.
+    [[nodiscard]] static const engine::Template* LogicHintGroupTemplate(bool isRow);
+    [[nodiscard]] static const engine::Template* GraduationMarkTemplate();
+    [[nodiscard]] static const engine::Template* GridLineTemplate();
 };
 
 }  // namespace game

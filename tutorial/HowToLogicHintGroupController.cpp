@@ -1,0 +1,126 @@
+#include "tutorial/HowToLogicHintGroupController.h"
+
+#include <string>
+
+#include "board/GraduationController.h"
+#include "board/LogicHintGroupController.h"
+#include "board/MapRenderer.h"
+#include "catalogue/MapMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "screens/SceneMgr.h"
+
+namespace game {
+namespace {
+
+LogicHintGroup* MakeGroup(const engine::Template* original, engine::Transform* parent, engine::Vector2 localPos,
+                          bool isRow, const MapRenderer& renderer) {
+    engine::GameObject* go = nullptr;
+    if (original != nullptr) {
+        go = engine::Object::Instantiate(*original, parent);
+    } else {
+        go = engine::GameObject::CreateUI(isRow ? "rowLogicHintGroup" : "colLogicHintGroup", parent);
+        go->AddComponent<engine::Image>();
+    }
+    LogicHintGroup* group = go->GetComponentInChildren<LogicHintGroup>(true);
+    if (group == nullptr) group = go->AddComponent<LogicHintGroup>();
+    if (group->_image == nullptr) group->_image = group->GetComponent<engine::Image>();
+    go->transform()->SetLocalPosition(engine::Vector3(localPos.x, localPos.y, 0.0f));
+    go->transform()->SetLocalScale(renderer.CellScale());
+    group->isRow = isRow;
+    group->mapSize = renderer.MaxCellCount();
+    return group;
+}
+
+}  // namespace
+
+std::vector<LogicHintInfo> HowToLogicHintGroupController::CreateRowLogicInfo(int y, const CellChecker& cellChecker) const {
+    std::vector<LogicHintInfo> runs;
+    LogicHintGroupController::ScanRow(mapRenderer->MaxCellCount(), y, cellChecker, runs);
+    return runs;
+}
+
+std::vector<LogicHintInfo> HowToLogicHintGroupController::CreateColLogicInfo(int x, const CellChecker& cellChecker) const {
+    std::vector<LogicHintInfo> runs;
+    LogicHintGroupController::ScanCol(mapRenderer->MaxCellCount(), x, cellChecker, runs);
+    return runs;
+}
+
+void HowToLogicHintGroupController::CreateLogicHintGroup() {
+    const int n = mapRenderer->MaxCellCount();
+    const float c = mapRenderer->CellSize();
+    const CellChecker solution = [r = mapRenderer](int x, int y) { return r->IsColorPixel(x, y); };
+    engine::Transform* colParent = colLogicCanvas != nullptr ? colLogicCanvas : transform();
+    engine::Transform* rowParent = rowLogicCanvas != nullptr ? rowLogicCanvas : transform();
+    _colLogicHintGroups.assign(static_cast<std::size_t>(n), nullptr);
+    _rowLogicHintGroups.assign(static_cast<std::size_t>(n), nullptr);
+    for (int x = 0; x < n; ++x) {
+        LogicHintGroup* group = MakeGroup(pf_colLogicHintGroup, colParent, {c * static_cast<float>(x), 0.0f}, false,
+                                          *mapRenderer);
+        _colLogicHintGroups[static_cast<std::size_t>(x)] = group;
+        LogicHintGroupController::ScanCol(n, x, solution, runs_);
+        remainLogicGroupCount += group->AddLogicHint(runs_);
+        if ((x + 1) % 5 == 0 && x + 1 < n && colGraduationController != nullptr) {
+            colGraduationController->AddGraduation({c * static_cast<float>(x + 1), -12.5f}, std::to_string(x + 1));
+        }
+    }
+    for (int y = 0; y < n; ++y) {
+        LogicHintGroup* group = MakeGroup(pf_rowLogicHintGroup, rowParent, {0.0f, c * static_cast<float>(y + 1 - n)},
+                                          true, *mapRenderer);
+        _rowLogicHintGroups[static_cast<std::size_t>(y)] = group;
+        LogicHintGroupController::ScanRow(n, y, solution, runs_);
+        remainLogicGroupCount += group->AddLogicHint(runs_);
+        if ((y + 1) % 5 == 0 && y + 1 < n && rowGraduationController != nullptr) {
+            rowGraduationController->AddGraduation({12.5f, -c * static_cast<float>(y + 1)}, std::to_string(y + 1));
+        }
+    }
+}
+
+void HowToLogicHintGroupController::RowHintGroupCheck(int y, const CellChecker& cellChecker) {
+    LogicHintGroupController::ScanRow(mapRenderer->MaxCellCount(), y, cellChecker, runs_);
+    AfterExamination(_rowLogicHintGroups[static_cast<std::size_t>(y)]->NotAutoCheckLogicHints(runs_));
+}
+
+void HowToLogicHintGroupController::ColHintGroupCheck(int x, const CellChecker& cellChecker) {
+    LogicHintGroupController::ScanCol(mapRenderer->MaxCellCount(), x, cellChecker, runs_);
+    AfterExamination(_colLogicHintGroups[static_cast<std::size_t>(x)]->NotAutoCheckLogicHints(runs_));
+}
+
+void HowToLogicHintGroupController::AfterExamination(int d) {
+    remainLogicGroupCount += d;
+    if (remainLogicGroupCount == 0 && !isComplete_) Complete();
+}
+
+void HowToLogicHintGroupController::Complete() {
+    isComplete_ = true;
+    MapMgr* maps = MapMgr::AppIsClosing() ? nullptr : MapMgr::Instance();
+    MapData* data = maps != nullptr ? maps->CurMapData() : mapRenderer->mapData();
+    if (data != nullptr && !data->IsCompleted()) {
+        data->SetIsCompleted(true);
+        if (maps != nullptr) maps->SetIsCurMapComplete(true);
+    }
+    // No completion record, no saved board and the first-play flag stays as it is.
+    if (SceneMgr* scenes = SceneMgr::AppIsClosing() ? nullptr : SceneMgr::Instance()) scenes->LoadCompleteScene();
+}
+
+void HowToLogicHintGroupController::ChangeLogicGroupColor(int x, int y, bool isHighlight) {
+    if (x >= 0 && x < static_cast<int>(_colLogicHintGroups.size())) {
+        _colLogicHintGroups[static_cast<std::size_t>(x)]->ChangeColor(isHighlight);
+    }
+    if (y >= 0 && y < static_cast<int>(_rowLogicHintGroups.size())) {
+        _rowLogicHintGroups[static_cast<std::size_t>(y)]->ChangeColor(isHighlight);
+    }
+}
+
+bool HowToLogicHintGroupController::GetRowGroupCompleted(int y) const {
+    return y >= 0 && y < static_cast<int>(_rowLogicHintGroups.size()) &&
+           _rowLogicHintGroups[static_cast<std::size_t>(y)]->IsCompleted();
+}
+
+bool HowToLogicHintGroupController::GetColGroupCompleted(int x) const {
+    return x >= 0 && x < static_cast<int>(_colLogicHintGroups.size()) &&
+           _colLogicHintGroups[static_cast<std::size_t>(x)]->IsCompleted();
+}
+
+}  // namespace game
