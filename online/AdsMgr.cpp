@@ -60,7 +60,8 @@ engine::Json AdsMgr::DumpState() const {
     engine::Json state = engine::Json::MakeObject();
     state.Set("ready", engine::Json(kit && kit->IsRewardedVideoReady()));
     state.Set("video", engine::Json(kit ? kit->VideoState() : std::string("none")));
-    state.Set("toast", engine::Json(kit && kit->IsToastShown()));
+    const std::string toast = kit ? kit->ShownToast() : std::string();
+    state.Set("toast", toast.empty() ? engine::Json() : engine::Json(toast));
     return state;
 }
 

@@ -33,9 +33,9 @@ public:
     // A long native toast.
     virtual void ShowToast(const std::string& text) = 0;
     // For the state dump: "none", "showing", "watched" or "closedEarly" (the
-    // last video's fate), and whether a toast is on screen.
+    // last video's fate), and the text of the toast on screen (empty for none).
     [[nodiscard]] virtual std::string VideoState() const { return "none"; }
-    [[nodiscard]] virtual bool IsToastShown() const { return false; }
+    [[nodiscard]] virtual std::string ShownToast() const { return {}; }
     // A rewarded video was watched to its end: (network, placement).
     engine::Event<std::string, std::string> rewardedVideoCompleted;
 };
@@ -60,7 +60,7 @@ public:
     void HandleUserEarnedReward(const std::string& network, const std::string& placement);
 
     [[nodiscard]] static AdsMgr* Existing() { return instance.get(); }
-    // {"ready": bool, "video": state, "toast": bool}: the "ads" dump section.
+    // {"ready": bool, "video": state, "toast": text or null}: the "ads" dump section.
     [[nodiscard]] engine::Json DumpState() const;
 
 protected:

@@ -42,6 +42,9 @@ std::string LocalAdsKit::VideoState() const {
     return "none";
 }
 
-bool LocalAdsKit::IsToastShown() const { return Toast::Current() != nullptr; }
+std::string LocalAdsKit::ShownToast() const {
+    const Toast* toast = Toast::Current();
+    return toast != nullptr ? toast->text() : std::string();
+}
 
 }  // namespace game

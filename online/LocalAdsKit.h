@@ -40,7 +40,8 @@ public:
     void ShowRewardedVideo() override;
     void ShowToast(const std::string& text) override;
     [[nodiscard]] std::string VideoState() const override;
-    [[nodiscard]] bool IsToastShown() const override;
+    [[nodiscard]] std::string ShownToast() const override;
+    [[nodiscard]] bool IsToastShown() const { return !ShownToast().empty(); }
 
     enum class Video { None, Showing, Watched, ClosedEarly };
     [[nodiscard]] Video video() const { return video_; }

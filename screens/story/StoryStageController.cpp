@@ -262,6 +262,7 @@ engine::Json StoryStageController::DumpState() const {
     state.Set("info", infoShown ? engine::Json(infoText->text()) : engine::Json());
     state.Set("complete", engine::Json(complete_));
     state.Set("view", engine::Json(colorView_ ? "colour" : "black"));
+    state.Set("fadingIn", engine::Json(fadeImage != nullptr && fadeImage->IsFading()));
     engine::Json toggle = engine::Json::MakeObject();
     toggle.Set("on", engine::Json(onOffToggle != nullptr && onOffToggle->IsOn()));
     toggle.Set("usable", engine::Json(onOffToggle != nullptr && onOffToggle->IsInteractable()));

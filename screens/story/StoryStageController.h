@@ -75,7 +75,10 @@ public:
     [[nodiscard]] bool isColorView() const { return colorView_; }
     // The question-mark buttons built on a page (0 when it is not built).
     [[nodiscard]] int ButtonCount(int page) const;
-    // The "story" dump section.
+    // The "story" dump section: page, title, mapSize, pageText, name and info
+    // (null while hidden), complete, view ("colour" or "black"), fadingIn,
+    // toggle {on, usable}, epilogueButton, lockNotice, buttons (built on the
+    // page shown) and ad (the last video's state).
     [[nodiscard]] engine::Json DumpState() const;
     [[nodiscard]] static StoryStageController* Current();
 

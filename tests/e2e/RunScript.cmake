@@ -1,5 +1,8 @@
 # Runs one end-to-end script (see CMakeLists.txt for its header lines).
-file(REMOVE_RECURSE ${WORK})
+# KEEP_WORK: the working folder was prepared already (a story script's data).
+if(NOT KEEP_WORK)
+  file(REMOVE_RECURSE ${WORK})
+endif()
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} lines)
 set(expected_exit 0)

@@ -1,0 +1,164 @@
+// Turns a story script template into a script for the packed story collection
+// as it is now, so the scripts hold no puzzle's solution and survive a remade
+// collection:
+//
+//   story_fixture ASSETS TEMPLATE SCRIPT DATA_DIR
+//
+// It reads the collections the way the game does, then copies TEMPLATE to
+// SCRIPT, replacing
+//   solve P C R          taps on every filled cell of the small puzzle at
+//                        column C, row R of story page P (the automatic check
+//                        takes no life for them)
+//   miss P C R K         taps on K empty cells of that puzzle (K wrong fills);
+//                        K may be "lives": as many as a board of its side
+//                        starts with (one per five cells of side, and one)
+//   {last:P}             the last column (or row) of page P's grid
+//   {puzzles:P}          the number of small puzzles on page P
+// where C and R may be "last" as well. A header line
+//   # fixture: all-but P C R
+// writes a completion record into DATA_DIR that has every small puzzle of
+// page P solved but that one.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/BigMapData.h"
+#include "catalogue/BigMapMgr.h"
+#include "catalogue/ColorGrid.h"
+#include "catalogue/MapMgr.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/PictureLoader.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/headless/GameSession.h"
+#include "engine/render/PictureFile.h"
+#include "screens/GameScenes.h"
+#include "screens/startup/MgrLoadingScene.h"
+
+namespace {
+
+using game::BigMapData;
+using game::MapData;
+
+int Fail(const std::string& message) {
+    std::cerr << "story_fixture: " << message << "\n";
+    return 2;
+}
+
+BigMapData* Page(int page) { return game::BigMapMgr::Instance()->GetBigMapData(page); }
+
+// A column or row number, or "last".
+bool Coordinate(const std::string& word, int page, int& out) {
+    BigMapData* picture = Page(page);
+    if (picture == nullptr) return false;
+    out = word == "last" ? picture->MAX_CHILD_COUNT - 1 : std::stoi(word);
+    return out >= 0 && out < picture->MAX_CHILD_COUNT;
+}
+
+// The board cells (x from the left, y from the bottom) that are in the
+// solution, or that are not. Empty cells of an empty row or column are left
+// out: the board crosses those out by itself when it starts.
+std::vector<std::pair<int, int>> Cells(const MapData& puzzle, bool filled) {
+    game::ColorGrid colors;
+    game::MapMgr::GetMapColors(*puzzle.TOTAL_TEXTURE2D, puzzle.DATA_RECT, colors);
+    const int n = colors.size();
+    std::vector<bool> rowUsed(static_cast<std::size_t>(n)), columnUsed(static_cast<std::size_t>(n));
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (colors.at(y, x).a == 0.0f) continue;
+            rowUsed[static_cast<std::size_t>(y)] = true;
+            columnUsed[static_cast<std::size_t>(x)] = true;
+        }
+    }
+    std::vector<std::pair<int, int>> cells;
+    for (int y = n - 1; y >= 0; --y) {
+        for (int x = 0; x < n; ++x) {
+            const bool isFilled = colors.at(y, x).a != 0.0f;
+            if (isFilled != filled) continue;
+            if (!filled && (!rowUsed[static_cast<std::size_t>(y)] || !columnUsed[static_cast<std::size_t>(x)])) continue;
+            cells.emplace_back(x, y);
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) return Fail("usage: story_fixture ASSETS TEMPLATE SCRIPT DATA_DIR");
+    const std::filesystem::path assets = argv[1];
+    const std::filesystem::path data = argv[4];
+    std::filesystem::create_directories(data);
+    engine::Log::SetEcho(false);
+    engine::Device::Main().Reset();
+    engine::Device::Main().SetLanguage("en");
+    engine::Device::Main().SetDataPath(data);
+    engine::KeyValueStore::Open(data / engine::GameSession::kStoreFileName);
+    engine::Resources::Main() = engine::Resources(assets, {});
+    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+
+    engine::Engine engine;
+    game::GameScenes::Register();
+    engine::SceneManager::LoadScene(game::MgrLoadingScene::kName);
+    engine.RunFrames(3, 1.0f / 60.0f);
+    if (engine::Resources::Main().failedReads() > 0 || Page(0) == nullptr) return Fail("the collections could not be read");
+
+    std::ifstream in(argv[2]);
+    if (!in) return Fail(std::string("cannot read ") + argv[2]);
+    std::ostringstream out;
+    const std::regex token(R"(\{(last|puzzles):(\d+)\})");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        while (std::regex_search(line, m, token)) {
+            BigMapData* picture = Page(std::stoi(m[2]));
+            if (picture == nullptr) return Fail("no page " + m[2].str());
+            const int n = picture->MAX_CHILD_COUNT;
+            line = m.prefix().str() + std::to_string(m[1] == "last" ? n - 1 : n * n) + m.suffix().str();
+        }
+        std::istringstream words(line);
+        std::string verb, c, r;
+        int page = 0;
+        words >> verb;
+        if (verb == "solve" || verb == "miss" || line.rfind("# fixture: all-but ", 0) == 0) {
+            if (verb == "#") words >> verb >> verb;  // "# fixture: all-but"
+            int col = 0, row = 0;
+            words >> page >> c >> r;
+            if (!Coordinate(c, page, col) || !Coordinate(r, page, row)) return Fail("no such puzzle: " + line);
+            MapData* puzzle = Page(page)->GetMapData(col, row);
+            if (verb == "all-but") {
+                for (int y = 0; y < Page(page)->MAX_CHILD_COUNT; ++y) {
+                    for (int x = 0; x < Page(page)->MAX_CHILD_COUNT; ++x) {
+                        if (x != col || y != row) game::MapMgr::Instance()->SaveLocalCompleteData(Page(page)->GetMapData(x, y)->NUMBER);
+                    }
+                }
+                if (!engine::KeyValueStore::Main().Save()) return Fail("the store could not be written");
+                out << line << "\n";
+                continue;
+            }
+            int count = 0;
+            if (verb == "miss") {
+                std::string k;
+                words >> k;
+                count = k == "lives" ? puzzle->DATA_RECT.size / 5 + 1 : std::stoi(k);
+            }
+            const auto cells = Cells(*puzzle, verb == "solve");
+            if (verb == "miss" && static_cast<int>(cells.size()) < count) return Fail("too few empty cells: " + line);
+            out << "# " << line << " (puzzle " << puzzle->NUMBER << ")\n";
+            const std::size_t n = verb == "solve" ? cells.size() : static_cast<std::size_t>(count);
+            for (std::size_t i = 0; i < n; ++i) out << "tap cell " << cells[i].first << " " << cells[i].second << "\n";
+            continue;
+        }
+        out << line << "\n";
+    }
+    std::ofstream file(argv[3]);
+    file << out.str();
+    return file ? 0 : Fail(std::string("cannot write ") + argv[3]);
+}
