@@ -1,6 +1,9 @@
 #pragma once
 // One clue number of a line: its run of the solution and the text that shows
-// its length, white (yellow from 10 on) and half-transparent once ticked.
+// its length, dark cocoa (crimson from 10 on) and a dimmed brown once ticked.
+// Against the strip's backing, plain or highlighted, the numbers keep at least
+// 4.5:1 of contrast and a ticked one at least 3:1, also where a finished line's
+// backing is gone and the number stands on the screen's cream.
 
 #include "board/LogicHintInfo.h"
 #include "engine/Color.h"
@@ -15,9 +18,9 @@ public:
     static constexpr int FONT_SIZE_5 = 48;
     static constexpr float WIDTH_SIZE_5 = 30.0f;
     static constexpr float HEIGHT_SIZE_5 = 50.0f;
-    static constexpr engine::Color ONE_DIGIT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr engine::Color TWO_DIGIT_COLOR{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-    static constexpr engine::Color CHECK_COLOR{1.0f, 1.0f, 1.0f, 0.5f};
+    static constexpr engine::Color ONE_DIGIT_COLOR = engine::Color::FromBytes(58, 34, 28);
+    static constexpr engine::Color TWO_DIGIT_COLOR = engine::Color::FromBytes(128, 20, 36);
+    static constexpr engine::Color CHECK_COLOR = engine::Color::FromBytes(106, 70, 62);
 
     LogicHintInfo _logicHintInfo;
 

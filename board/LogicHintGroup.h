@@ -17,8 +17,9 @@ namespace game {
 
 class LogicHintGroup : public engine::Component {
 public:
-    static constexpr engine::Color HIGHLIGHT_COLOR{0.7137255f, 0.3960785f, 0.3529412f, 1.0f};
-    static constexpr engine::Color BASIC_COLOR{0.8274511f, 0.5843138f, 0.5450981f, 1.0f};
+    // Light backings, so that the dark numbers read on them (LogicHint).
+    static constexpr engine::Color HIGHLIGHT_COLOR = engine::Color::FromBytes(228, 174, 164);
+    static constexpr engine::Color BASIC_COLOR = engine::Color::FromBytes(246, 222, 214);
 
     const engine::Template* pf_logicHint = nullptr;  // without one, plain texts are made
     engine::Image* _image = nullptr;                  // the backing; found on this object when unset

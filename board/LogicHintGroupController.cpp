@@ -1,9 +1,11 @@
 #include "board/LogicHintGroupController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/BoardServices.h"
 #include "board/GraduationController.h"
+#include "board/LogicHintGroupLayout.h"
 #include "board/MapChecker.h"
 #include "board/MapRenderer.h"
 #include "catalogue/MapMgr.h"
@@ -136,6 +138,43 @@ void LogicHintGroupController::CreateLogicHintGroup() {
             rowGraduationController->AddGraduation({12.5f, -c * static_cast<float>(y + 1)}, std::to_string(y + 1));
         }
     }
+    auto measure = [](const std::vector<LogicHintGroup*>& groups, float& extent, float& depth, bool isRow) {
+        std::vector<LogicHintInfo> clues;
+        for (LogicHintGroup* group : groups) {
+            clues.clear();
+            for (const LogicHint* hint : group->logicHints) clues.push_back(hint->_logicHintInfo);
+            extent = std::max(extent, isRow ? LogicHintGroupLayout::RowExtentEm(clues)
+                                            : LogicHintGroupLayout::ColExtentEm(clues));
+            if (const auto* layout = group->GetComponent<LogicHintGroupLayout>()) depth = layout->stripDepth;
+        }
+    };
+    measure(_rowLogicHintGroups, rowExtentEm_, rowDepth_, true);
+    measure(_colLogicHintGroups, colExtentEm_, colDepth_, false);
+    FitClues(1.0f);
+}
+
+float LogicHintGroupController::ClueGrowth(float scale) const {
+    if (rowDepth_ <= 0.0f && colDepth_ <= 0.0f) return 1.0f;
+    const float base = ClueFontAt(1.0f);
+    return base > 0.0f ? ClueFontAt(scale) / base : 1.0f;
+}
+
+float LogicHintGroupController::ClueFontAt(float scale) const {
+    float font = std::min(kClueFontCellShare * mapRenderer->CellSize() * scale, kMaxClueFont);
+    if (rowDepth_ > 0.0f && rowExtentEm_ > 0.0f) font = std::min(font, (rowDepth_ - 2.0f * kStripPad) / rowExtentEm_);
+    if (colDepth_ > 0.0f && colExtentEm_ > 0.0f) font = std::min(font, (colDepth_ - 2.0f * kStripPad) / colExtentEm_);
+    return font;
+}
+
+void LogicHintGroupController::FitClues(float scale) {
+    if (rowDepth_ <= 0.0f && colDepth_ <= 0.0f) return;  // strips without a layout keep their template's size
+    const float base = ClueFontAt(1.0f);
+    const float growth = ClueGrowth(scale);
+    for (auto* groups : {&_rowLogicHintGroups, &_colLogicHintGroups}) {
+        for (LogicHintGroup* group : *groups) {
+            if (auto* layout = group->GetComponent<LogicHintGroupLayout>()) layout->SetClueSize(base, growth, scale);
+        }
+    }
 }
 
 void LogicHintGroupController::RowHintGroupCheck(int y, const CellChecker& cellChecker, bool useAutoFill) {
@@ -222,16 +261,21 @@ void LogicHintGroupController::ChangeLogicGroupColor(int x, int y, bool isHighli
     }
 }
 
+// The numbers keep their shape while zoomed and grow as far as their strips
+// let them (FitClues): by `growth` on both axes, against the strip's stretch.
 void LogicHintGroupController::RowHIntGroupChangeScale(float scale) {
+    FitClues(scale);
+    const float growth = ClueGrowth(scale);
     if (rowHolder != nullptr) rowHolder->SetLocalScale({1.0f / scale, 1.0f, 0.0f});
-    for (LogicHintGroup* group : _rowLogicHintGroups) group->LogicHintChangeScale({1.0f, 1.0f / scale, 0.0f});
+    for (LogicHintGroup* group : _rowLogicHintGroups) group->LogicHintChangeScale({growth, growth / scale, 0.0f});
     if (rowGraduationController != nullptr) rowGraduationController->SetChildsScale({1.0f, 1.0f / scale, 0.0f});
 }
 
 void LogicHintGroupController::ColHIntGroupChangeScale(float scale) {
     SetActiveGraduationController(scale > 1.0f);
+    const float growth = ClueGrowth(scale);
     if (colHolder != nullptr) colHolder->SetLocalScale({1.0f, 1.0f / scale, 0.0f});
-    for (LogicHintGroup* group : _colLogicHintGroups) group->LogicHintChangeScale({1.0f / scale, 1.0f, 0.0f});
+    for (LogicHintGroup* group : _colLogicHintGroups) group->LogicHintChangeScale({growth / scale, growth, 0.0f});
     if (colGraduationController != nullptr) colGraduationController->SetChildsScale({1.0f / scale, 1.0f, 0.0f});
 }
 

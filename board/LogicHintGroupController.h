@@ -73,6 +73,17 @@ public:
     void ColHintGroupChangePos();
     void SetActiveGraduationController(bool active);
 
+    // The clue numbers' font size in world units at a zoom scale: a share of the
+    // cell (so a two-digit column clue fits its column), at most kMaxClueFont,
+    // and small enough that the most crowded row and column fit their strips.
+    [[nodiscard]] float ClueFontAt(float scale) const;
+    // ClueFontAt(scale) over ClueFontAt(1): how much the numbers grow when zoomed.
+    [[nodiscard]] float ClueGrowth(float scale) const;
+    static constexpr float kClueFontCellShare = 0.8f;
+    static constexpr float kMaxClueFont = 40.0f;
+    // World units kept free at each end of a strip (the backing's round ends).
+    static constexpr float kStripPad = 4.0f;
+
 protected:
     void Start() override;
 
@@ -83,11 +94,17 @@ private:
     LogicHintGroup* MakeGroup(const engine::Template* original, engine::Transform* parent, engine::Vector2 localPos,
                               bool isRow);
     void AfterExamination(int d, bool autoFill, bool isRow, int index);
+    // Sizes every line's numbers for a zoom scale (1 at rest).
+    void FitClues(float scale);
 
     std::vector<LogicHintGroup*> _rowLogicHintGroups;
     std::vector<LogicHintGroup*> _colLogicHintGroups;
     std::vector<LogicHintInfo> runs_;  // scratch for the examinations
     engine::Vector2 _startPos;
+    float rowExtentEm_ = 0.0f;   // the most crowded row's numbers across, in ems
+    float colExtentEm_ = 0.0f;   // the most crowded column's numbers down, in ems
+    float rowDepth_ = 0.0f;      // the strips' depths in world units (0: not known)
+    float colDepth_ = 0.0f;
     bool isComplete_ = false;
 };
 

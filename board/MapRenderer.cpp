@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/CellContrast.h"
 #include "board/LineMaker.h"
 #include "catalogue/MapMgr.h"
 #include "controls/ZoomController.h"
@@ -38,9 +39,14 @@ bool MapRenderer::Init() {
     CreateTextureAndSprite();
     MapMgr::GetMapColors(atlas, r, _colors);
     solution_.assign(static_cast<std::size_t>(maxCellCount_ * maxCellCount_), 0);
+    drawnColors_ = ColorGrid(maxCellCount_);
     for (int y = 0; y < maxCellCount_; ++y) {
         for (int x = 0; x < maxCellCount_; ++x) {
             solution_[static_cast<std::size_t>(y * maxCellCount_ + x)] = _colors.at(y, x).a != 0.0f ? 1 : 0;
+            // A cell outside the solution keeps its clear atlas pixel (a fill that
+            // the check turns Wrong shows no colour under its cross).
+            const engine::Color& colour = _colors.at(y, x);
+            drawnColors_.at(y, x) = colour.a != 0.0f ? CellContrast::DrawnFill(colour) : colour;
         }
     }
     AllClearTexture();
@@ -57,7 +63,7 @@ void MapRenderer::CreateTextureAndSprite() {
     }
 }
 
-void MapRenderer::SetColorPixel(int x, int y) { _texture2D->SetPixel(x, y, _colors.at(y, x)); }
+void MapRenderer::SetColorPixel(int x, int y) { _texture2D->SetPixel(x, y, drawnColors_.at(y, x)); }
 void MapRenderer::SetBasicColorPixel(int x, int y) { _texture2D->SetPixel(x, y, BASIC_COLOR); }
 void MapRenderer::SetClearPixel(int x, int y) { _texture2D->SetPixel(x, y, engine::Color::clear()); }
 

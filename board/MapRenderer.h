@@ -48,7 +48,8 @@ public:
     bool Init();
     void CreateTextureAndSprite();
 
-    // Pixel writes; they show after the caller's one TextureApply().
+    // Pixel writes; they show after the caller's one TextureApply(). A colour too
+    // close to the empty cell's paper is painted shaded (CellContrast).
     void SetColorPixel(int x, int y);
     void SetBasicColorPixel(int x, int y);
     void SetClearPixel(int x, int y);
@@ -80,6 +81,7 @@ private:
     MapData* _mapData = nullptr;
     std::shared_ptr<engine::Texture2D> _texture2D;
     ColorGrid _colors;
+    ColorGrid drawnColors_;  // what SetColorPixel paints: _colors, pale ones shaded (CellContrast)
     std::vector<unsigned char> solution_;  // alpha ≠ 0 per cell, [y × N + x]
     engine::Camera* _mainCam = nullptr;
     engine::Vector2 _localLeftBottomPos;

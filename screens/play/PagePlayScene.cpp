@@ -7,6 +7,7 @@
 #include "board/CrossMaker.h"
 #include "board/GraduationController.h"
 #include "board/AutoModeApplier.h"
+#include "board/CellContrast.h"
 #include "board/HintButtonController.h"
 #include "board/LifeController.h"
 #include "board/LineMaker.h"
@@ -206,7 +207,10 @@ const engine::Template& GroupTemplate(bool isRow) {
         GameObject* go = GameObject::CreateUI(name, parent);
         const Vector2 pivot = isRow ? Vector2{1.0f, 1.0f} : Vector2{0.0f, 0.0f};
         go->rectTransform()->Place({0.5f, 0.5f}, {}, {96.0f, 96.0f}, pivot);
-        Image* backing = AddImage(go, UiSprite::Load("clue_backing"), LogicHintGroup::BASIC_COLOR, false);
+        auto pill = UiSprite::Load("clue_backing");
+        // Stretched along the strip: smooth edges rather than stair steps.
+        if (pill) pill->texture->filterMode = engine::FilterMode::Bilinear;
+        Image* backing = AddImage(go, pill, LogicHintGroup::BASIC_COLOR, false);
         backing->color = LogicHintGroup::BASIC_COLOR;
         go->AddComponentWith<LogicHintGroup>([](LogicHintGroup& g) { g.pf_logicHint = &HintTemplate(); });
         go->AddComponentWith<LogicHintGroupLayout>([isRow](LogicHintGroupLayout& l) {
@@ -298,7 +302,9 @@ void PagePlayScene::Build() {
     GameObject* camObject = GameObject::Create("Main Camera");
     camObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = camObject->AddComponentWith<engine::Camera>([](engine::Camera& c) {
-        c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
+        // Only a screen narrower than 9:16 widens the view; the canvas matches the
+        // height otherwise, so one canvas unit stays one world unit either way.
+        if (SettingMgr::CANVAS_SCALE_MATCH() == 0.0f) c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
         c.backgroundColor = kCream;
     });
 
@@ -320,7 +326,7 @@ void PagePlayScene::Build() {
     auto* area = window->AddComponentWith<engine::BoxCollider2D>(
         [](engine::BoxCollider2D& c) { c.size = {kMapSize, kMapSize}; });
     GameObject* paper = Element("BoardPaper", window->transform(), {}, {kMapSize, kMapSize});
-    AddImage(paper, nullptr, Color::white(), false);
+    AddImage(paper, nullptr, CellContrast::EMPTY_CELL_COLOR, false);
     GameObject* board = Element("Board", window->transform(), {}, {kMapSize, kMapSize});
     Image* boardImage = AddImage(board, nullptr, Color::white(), false);
     boardImage->color = Color::white();

@@ -3,6 +3,7 @@
 // the grid lines.
 #include <gtest/gtest.h>
 
+#include "board/CellContrast.h"
 #include "controls/ZoomController.h"
 #include "tests/board/BoardFixture.h"
 
@@ -59,7 +60,10 @@ TEST(BoardPicture, SizesFollowTheSideAndAFaintPixelIsASolutionCell) {
         EXPECT_TRUE(f.renderer->IsColorPixel(0, 0)) << "alpha 1/255 counts";
         f.renderer->SetColorPixel(0, 0);
         f.renderer->TextureApply();
-        EXPECT_EQ(f.renderer->texture()->GetPixel32(0, 0), engine::Color32(10, 20, 30, 1));
+        // So faint a fill would look empty: it is painted opaque, shaded enough to see.
+        const engine::Color drawn = f.renderer->texture()->GetPixel(0, 0);
+        EXPECT_EQ(drawn.a, 1.0f);
+        EXPECT_GE(CellContrast::Ratio(drawn, CellContrast::EMPTY_CELL_COLOR), CellContrast::MIN_FILL_CONTRAST);
     }
 }
 

@@ -148,10 +148,10 @@ public:
         return engine::GameObject::FindIncludingInactive("StrokeHighlight")->activeInHierarchy();
     }
     [[nodiscard]] bool RowHighlighted(int y) const {
-        return logic->rowGroups()[static_cast<std::size_t>(y)]->_image->color.r < 0.75f;
+        return logic->rowGroups()[static_cast<std::size_t>(y)]->_image->color.r < LogicHintGroup::BASIC_COLOR.r;
     }
     [[nodiscard]] bool ColHighlighted(int x) const {
-        return logic->colGroups()[static_cast<std::size_t>(x)]->_image->color.r < 0.75f;
+        return logic->colGroups()[static_cast<std::size_t>(x)]->_image->color.r < LogicHintGroup::BASIC_COLOR.r;
     }
 
     engine::Engine engine_;

@@ -1,6 +1,6 @@
 // The clue strips of the real play screen: position marks, number colours and
 // widths, the stacking inside a strip, and following zoom and pan with the
-// digits kept at their size.
+// digits growing with the zoom as far as their strips allow.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,7 +85,7 @@ TEST(PlayClues, TheLastClueOfALineStandsNextToTheBoard) {
     EXPECT_GT(screenRect(col->logicHints[0]).yMin(), screenRect(col->logicHints[2]).yMin());
 }
 
-TEST(PlayClues, StripsFollowZoomAndPanWithTheDigitsAtTheirSize) {
+TEST(PlayClues, StripsFollowZoomAndPanWithTheDigitsGrowingWithTheZoom) {
     PlayFixture play(Full(20));
     auto digitHeight = [&](int y) {
         return play.logic->rowGroups()[static_cast<std::size_t>(y)]->logicHints.front()->gameObject()
@@ -104,7 +104,10 @@ TEST(PlayClues, StripsFollowZoomAndPanWithTheDigitsAtTheirSize) {
     play.zoom->ZoomAt(play.Cell(10, 10), 500.0f);
     ASSERT_FLOAT_EQ(ZoomController::CurScale, 2.0f);
     for (int y : {8, 10, 12}) EXPECT_NEAR(rowCentreY(y), play.Cell(0, y).y, 0.5f) << y;
-    EXPECT_NEAR(digitHeight(10), height, 0.5f);
+    // A full board's clue (20) has room: its digits grow with the cells, up to the cap.
+    const float growth = play.logic->ClueGrowth(2.0f);
+    EXPECT_GT(growth, 1.5f);
+    EXPECT_NEAR(digitHeight(10), height * growth, 0.5f);
     EXPECT_NEAR(stripRight(10), right, 0.5f);
 
     // Panning right leaves the row strip where it was; panning up moves it up.
