@@ -31,17 +31,25 @@ void CompleteData::LoadLocalCompleteData() {
     const std::string text = store_.GetString(LOCAL_COMPLETE_DATA_KEY);
     _localCompleteData = BitArray();
     _completeCount = 0;
+    damaged_ = false;
+    unreadCharacters_ = 0;
     if (!text.empty()) {
         std::optional<std::vector<std::uint8_t>> bytes = ConvertUtill::StringToByte(text);
-        if (bytes) {
-            _localCompleteData = BitArray::FromBytes(*bytes);
-        } else {
-            engine::Log::Warning(std::string("The stored ") + LOCAL_COMPLETE_DATA_KEY +
-                                 " is not Base64; it is read as an empty record");
-        }
+        damaged_ = !bytes.has_value();
+        if (damaged_) bytes = ConvertUtill::StringToByteLenient(text, &unreadCharacters_);
+        _localCompleteData = BitArray::FromBytes(*bytes);
     }
     _localCompleteData.Widen(FreshLength(mapCount_));
     SetCompleteData();
+    if (damaged_) {
+        // Only the damaged characters' puzzles are lost; the next completion writes the mended record.
+        const std::string what = unreadCharacters_ > 0
+                                     ? std::to_string(unreadCharacters_) + " of " + std::to_string(text.size()) +
+                                           " characters do not read as Base64"
+                                     : "it is cut short";
+        engine::Log::Warning(std::string("The stored ") + LOCAL_COMPLETE_DATA_KEY + " is damaged (" + what +
+                             "); the " + std::to_string(_completeCount) + " finished puzzles it still holds are kept");
+    }
 }
 
 void CompleteData::SetCompleteData() {

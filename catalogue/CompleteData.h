@@ -56,6 +56,8 @@ public:
 
     [[nodiscard]] bool IsAllClear() const { return _completeCount >= mapCount_; }
     [[nodiscard]] int CompleteCount() const { return _completeCount; }
+    // The stored text was damaged when it was loaded (what it still held is kept).
+    [[nodiscard]] bool damaged() const { return damaged_; }
     [[nodiscard]] bool IsCompleted(int mapIdx) const {
         return mapIdx >= 0 && _localCompleteData.Get(static_cast<std::size_t>(mapIdx));
     }
@@ -76,6 +78,8 @@ private:
     BitArray _localCompleteData;
     std::optional<BitArray> _cloudCompleteData;
     int _completeCount = 0;
+    bool damaged_ = false;
+    std::size_t unreadCharacters_ = 0;
     CloudState cloudState_ = CloudState::NotRead;
     bool cloudWritePending_ = false;
     engine::ScopedConnection signedIn_;

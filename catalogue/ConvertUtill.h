@@ -16,6 +16,12 @@ public:
     // The bytes, or nullopt when the text is not valid padded Base64 (a wrong
     // length, a character outside the alphabet, misplaced "=").
     [[nodiscard]] static std::optional<std::vector<std::uint8_t>> StringToByte(std::string_view text);
+    // The bytes a damaged text still holds, for a record that must lose as little
+    // as it can: a character outside the alphabet (or a "=" before the end) reads
+    // as six zero bits, so only its own bits are lost and the rest stay in place;
+    // a group cut short gives the whole bytes it has. `unread` counts the
+    // characters that did not read.
+    [[nodiscard]] static std::vector<std::uint8_t> StringToByteLenient(std::string_view text, std::size_t* unread);
 };
 
 }  // namespace game

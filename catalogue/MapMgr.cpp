@@ -1,11 +1,14 @@
 #include "catalogue/MapMgr.h"
 
 #include "catalogue/SettingMgr.h"
+#include "catalogue/StorageNotice.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameHooks.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Json.h"
 #include "engine/Object.h"
+#include "engine/StateDump.h"
 #include "online/GameServiceMgr.h"
 
 namespace game {
@@ -69,6 +72,18 @@ void MapMgr::Start() {
     LoadLocalCompleteData();
     if (GameServiceMgr::IsSignedIn()) StartCoroutine(completeData_->LoadCloudCompleteData());
     LoadSavedMap();
+    TellStorageProblems();
+}
+
+void MapMgr::TellStorageProblems() const {
+    const engine::KeyValueStore& store = engine::KeyValueStore::Main();
+    const bool damaged = !store.damage().empty() || (completeData_ && completeData_->damaged()) ||
+                         (saveDataFile_ && !saveDataFile_->setAside().empty());
+    const bool notWritable = !store.writeProblem().empty() || (saveDataFile_ && !saveDataFile_->writeProblem().empty());
+    StorageNotice::Tell(damaged       ? StorageNotice::Kind::Damaged
+                        : notWritable ? StorageNotice::Kind::NotWritable
+                                      : StorageNotice::Kind::None,
+                        SettingMgr::LANGUAGE());
 }
 
 void MapMgr::LoadLocalCompleteData() {
@@ -97,6 +112,18 @@ void MapMgr::LoadSavedMap() {
         return data != nullptr ? data->DATA_RECT.size * data->DATA_RECT.size : 0;
     });
     for (int n : saved) GetMapData(n)->SetIsSaved(true);
+    engine::StateDump::SetSection("savedBoards", [] {
+        const MapMgr* mgr = MapMgr::Existing();
+        const SaveDataFile* file = mgr != nullptr ? mgr->saveDataFile() : nullptr;
+        if (file == nullptr) return engine::Json();
+        const auto textOrNull = [](const std::string& text) { return text.empty() ? engine::Json() : engine::Json(text); };
+        engine::Json section = engine::Json::MakeObject();
+        section.Set("file", file->path().filename().string());
+        section.Set("writable", file->writeProblem().empty());
+        section.Set("writeProblem", textOrNull(file->writeProblem()));
+        section.Set("setAside", textOrNull(file->setAside().filename().string()));
+        return section;
+    });
 }
 
 bool MapMgr::GetSaveInfos(int& hintCount, int& lifeCount, std::string& value) {

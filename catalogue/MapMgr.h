@@ -30,6 +30,9 @@ public:
     static std::int16_t MAP_COUNT;
 
     std::vector<MapData*> list_MapInfo;
+
+    // The instance if one exists; never makes one (for the state dump).
+    [[nodiscard]] static MapMgr* Existing() { return instance.get(); }
     bool IsHowTo = false;
 
     // Appends the record and returns its number.
@@ -75,10 +78,13 @@ public:
 
 protected:
     void Awake() override;
-    // The start step: completion records, the cloud read when signed in, saved boards.
+    // The start step: completion records, the cloud read when signed in, saved
+    // boards; then the player is told once if any of it was damaged or cannot be written.
     void Start() override;
 
 private:
+    void TellStorageProblems() const;
+
     MapData* curMapData_ = nullptr;
     bool isCurMapComplete_ = false;
     std::string _dataPath = "/SaveData2.xml";

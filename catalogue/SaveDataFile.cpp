@@ -28,25 +28,31 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-bool IsEntryOf(const pugi::xml_node& node, std::string_view mapIdx) {
+bool IsEntryOf(const pugi::xml_node& node, int mapIdx) {
+    int number = 0;
     return node.type() == pugi::node_element && std::string_view(node.name()) == SaveDataFile::ENTRY_NAME &&
-           std::string_view(node.attribute("MapIdx").value()) == mapIdx;
+           ParseInt(node.attribute("MapIdx").value(), number) && number == mapIdx;
 }
 
 pugi::xml_node FindEntry(const pugi::xml_node& root, int mapIdx) {
-    const std::string key = std::to_string(mapIdx);
     for (pugi::xml_node child : root.children()) {
-        if (IsEntryOf(child, key)) return child;
+        if (IsEntryOf(child, mapIdx)) return child;
     }
     return {};
 }
 
-void RemoveEntries(pugi::xml_node& root, const std::string& mapIdx, const pugi::xml_node& keep) {
+void RemoveEntries(pugi::xml_node& root, int mapIdx, const pugi::xml_node& keep) {
     for (pugi::xml_node child = root.first_child(); child;) {
         pugi::xml_node next = child.next_sibling();
         if (child != keep && IsEntryOf(child, mapIdx)) root.remove_child(child);
         child = next;
     }
+}
+
+int SideOf(int cellCount) {
+    int side = 0;
+    while ((side + 1) * (side + 1) <= cellCount) ++side;
+    return side;
 }
 
 void SetAttribute(pugi::xml_node& node, const char* name, const std::string& value) {
@@ -60,6 +66,7 @@ void SetAttribute(pugi::xml_node& node, const char* name, const std::string& val
 SaveDataFile::SaveDataFile(std::filesystem::path path, std::string key) : path_(std::move(path)), key_(std::move(key)) {}
 
 bool SaveDataFile::Exists() const {
+    if (memory_) return true;
     std::error_code ec;
     return std::filesystem::is_regular_file(path_, ec);
 }
@@ -116,19 +123,28 @@ std::string SaveDataFile::Compose(const pugi::xml_node& root, std::string_view k
 }
 
 std::optional<SaveDataFile::SaveEntry> SaveDataFile::ReadEntry(const pugi::xml_node& node, int cellCount,
-                                                               std::string* why) {
+                                                               std::string* why, std::vector<std::string>* mended) {
     auto fail = [why](std::string reason) -> std::optional<SaveEntry> {
         if (why != nullptr) *why = std::move(reason);
         return std::nullopt;
     };
+    auto mend = [mended](std::string what) {
+        if (mended != nullptr) mended->push_back(std::move(what));
+    };
     SaveEntry entry;
-    if (!ParseInt(node.attribute("MapIdx").value(), entry.mapIdx)) return fail("its MapIdx is not a number");
+    const std::string_view number = node.attribute("MapIdx").value();
+    if (!ParseInt(number, entry.mapIdx)) return fail("its MapIdx is not a number");
+    if (number != std::to_string(entry.mapIdx)) {
+        mend("its MapIdx \"" + std::string(number) + "\" is read as " + std::to_string(entry.mapIdx));
+    }
     if (cellCount <= 0) return fail("there is no puzzle " + std::to_string(entry.mapIdx));
-    entry.isAutoCheck = EqualsNoCase(node.attribute("IsAutoCheck").value(), "true");
+    const std::string_view autoCheck = node.attribute("IsAutoCheck").value();
+    entry.isAutoCheck = EqualsNoCase(autoCheck, "true");
+    if (!entry.isAutoCheck && !EqualsNoCase(autoCheck, "false")) {
+        mend("its IsAutoCheck \"" + std::string(autoCheck) + "\" is read as False");
+    }
     if (!ParseInt(node.attribute("HintCount").value(), entry.hintCount)) return fail("its HintCount is not a number");
     if (!ParseInt(node.attribute("lifeCount").value(), entry.lifeCount)) return fail("its lifeCount is not a number");
-    entry.hintCount = std::clamp(entry.hintCount, 0, MAX_COUNT);
-    entry.lifeCount = std::clamp(entry.lifeCount, 0, MAX_COUNT);
     entry.saveInfos = node.attribute("SaveInfos").value();
     if (entry.saveInfos.size() != static_cast<std::size_t>(cellCount)) {
         return fail("its state has " + std::to_string(entry.saveInfos.size()) + " cells, the board " +
@@ -137,11 +153,26 @@ std::optional<SaveDataFile::SaveEntry> SaveDataFile::ReadEntry(const pugi::xml_n
     if (!std::all_of(entry.saveInfos.begin(), entry.saveInfos.end(), [](char c) { return c >= '0' && c <= '3'; })) {
         return fail("its state holds a character other than 0 to 3");
     }
+    const auto bound = [&mend](const char* name, int& value, int lo, int hi) {
+        if (value >= lo && value <= hi) return;
+        const int was = value;
+        value = std::clamp(value, lo, hi);
+        mend("its " + std::string(name) + " " + std::to_string(was) + " is outside " + std::to_string(lo) + " to " +
+             std::to_string(hi) + ", " + std::to_string(value) + " is used");
+    };
+    bound("HintCount", entry.hintCount, 0, MAX_HINT_COUNT);
+    // A board with no life left is lost and never saved; one life keeps it playable.
+    bound("lifeCount", entry.lifeCount, 1, MaxLifeCount(SideOf(cellCount)));
     return entry;
 }
 
+std::optional<std::string> SaveDataFile::ReadText() const {
+    if (memory_) return memory_;
+    return engine::AtomicFile::Read(path_);
+}
+
 SaveDataFile::Contents SaveDataFile::Load() const {
-    std::optional<std::string> text = engine::AtomicFile::Read(path_);
+    std::optional<std::string> text = ReadText();
     if (!text) {
         Contents missing;
         missing.error = "the file cannot be read";
@@ -150,22 +181,53 @@ SaveDataFile::Contents SaveDataFile::Load() const {
     return Parse(*text, key_);
 }
 
-bool SaveDataFile::Store(const pugi::xml_node& root) { return engine::AtomicFile::Write(path_, Compose(root, key_)); }
+bool SaveDataFile::Store(const pugi::xml_node& root) { return StoreText(Compose(root, key_)); }
+
+bool SaveDataFile::StoreText(const std::string& text) {
+    if (memory_) {
+        memory_ = text;
+        return true;
+    }
+    std::string error;
+    if (engine::AtomicFile::Write(path_, text, &error)) return true;
+    KeepInMemory(error, text);
+    return true;
+}
+
+void SaveDataFile::KeepInMemory(const std::string& why, std::string text) {
+    writeProblem_ = why;
+    memory_ = std::move(text);
+    engine::Log::Error(std::string("Saved boards cannot be written to ") + FILE_NAME + " (" + why +
+                         "); unfinished boards are kept only until the game closes");
+}
 
 void SaveDataFile::SetAsideAndRecreate(const std::string& why) {
-    engine::Log::Warning(std::string(FILE_NAME) + " could not be read (" + why + "); it is made anew and the old one kept as " +
-                         FILE_NAME + ".bad");
-    std::error_code ec;
-    std::filesystem::path aside = path_;
-    aside += ".bad";
-    std::filesystem::rename(path_, aside, ec);
-    CreateXml(path_, ROOT_NAME);
+    std::string kept;
+    if (std::optional<std::string> text = ReadText()) {
+        if (std::optional<std::filesystem::path> aside = engine::AtomicFile::SetAside(path_, *text)) {
+            setAside_ = *aside;
+            kept = "the old one is kept as " + aside->filename().string();
+        }
+    }
+    // Kept in memory, the file on disk is never written over.
+    if (kept.empty()) kept = memory_ ? "the file on disk is left as it is" : "the old one could not be kept";
+    engine::Log::Warning(std::string(FILE_NAME) + " could not be read (" + why + "); it is made anew and " + kept);
+    StoreText(std::string(kDeclaration) + "<" + ROOT_NAME + " />\n");
 }
 
 std::vector<int> SaveDataFile::LoadSavedMap(const CellCountOf& cellCountOf) {
     std::vector<int> saved;
+    if (engine::AtomicFile::RemoveStaleTemp(path_)) {
+        engine::Log::Info(std::string("Removed ") + FILE_NAME + ".new, left by a save that was cut short");
+    }
+    if (std::optional<std::string> problem = engine::AtomicFile::WriteProblem(path_)) {
+        std::error_code ec;
+        std::optional<std::string> text;
+        if (std::filesystem::is_regular_file(path_, ec)) text = engine::AtomicFile::Read(path_);
+        KeepInMemory(*problem, text.value_or(std::string(kDeclaration) + "<" + ROOT_NAME + " />\n"));
+    }
     if (!Exists()) {
-        CreateXml(path_, ROOT_NAME);
+        StoreText(std::string(kDeclaration) + "<" + ROOT_NAME + " />\n");
         return saved;
     }
     Contents contents = Load();
@@ -173,17 +235,43 @@ std::vector<int> SaveDataFile::LoadSavedMap(const CellCountOf& cellCountOf) {
         SetAsideAndRecreate(contents.error);
         return saved;
     }
-    for (pugi::xml_node child : contents.root().children()) {
-        if (child.type() != pugi::node_element) continue;
+    pugi::xml_node root = contents.root();
+    bool changed = false;
+    for (pugi::xml_node child = root.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (child.type() != pugi::node_element) {
+            child = next;
+            continue;
+        }
         int mapIdx = -1;
         const bool numbered = ParseInt(child.attribute("MapIdx").value(), mapIdx);
         std::string why;
-        if (!ReadEntry(child, numbered && cellCountOf ? cellCountOf(mapIdx) : 0, &why)) {
+        std::vector<std::string> mended;
+        std::optional<SaveEntry> entry =
+            ReadEntry(child, numbered && cellCountOf ? cellCountOf(mapIdx) : 0, &why, &mended);
+        if (!entry) {
             engine::Log::Warning(std::string("A saved board is skipped and kept in ") + FILE_NAME + ": " + why);
-            continue;
+        } else if (std::find(saved.begin(), saved.end(), mapIdx) != saved.end()) {
+            engine::Log::Warning("A second saved board of puzzle " + std::to_string(mapIdx) +
+                                 " is dropped; the first one is kept");
+            root.remove_child(child);
+            changed = true;
+        } else {
+            saved.push_back(mapIdx);
+            if (!mended.empty()) {
+                std::string what;
+                for (const std::string& m : mended) what += (what.empty() ? "" : "; ") + m;
+                engine::Log::Warning("The saved board of puzzle " + std::to_string(mapIdx) + " is mended: " + what);
+                SetAttribute(child, "MapIdx", std::to_string(entry->mapIdx));
+                SetAttribute(child, "IsAutoCheck", entry->isAutoCheck ? "True" : "False");
+                SetAttribute(child, "HintCount", std::to_string(entry->hintCount));
+                SetAttribute(child, "lifeCount", std::to_string(entry->lifeCount));
+                changed = true;
+            }
         }
-        if (std::find(saved.begin(), saved.end(), mapIdx) == saved.end()) saved.push_back(mapIdx);
+        child = next;
     }
+    if (changed) Store(root);
     return saved;
 }
 
@@ -215,14 +303,15 @@ bool SaveDataFile::SaveMap(const SaveEntry& entry) {
     pugi::xml_node node = FindEntry(root, entry.mapIdx);
     if (!node) {
         node = root.append_child(ENTRY_NAME);
-        node.append_attribute("MapIdx").set_value(key.c_str());
+        node.append_attribute("MapIdx");
         for (const char* name : {"IsAutoCheck", "HintCount", "lifeCount", "SaveInfos"}) node.append_attribute(name);
     }
+    SetAttribute(node, "MapIdx", key);
     SetAttribute(node, "IsAutoCheck", entry.isAutoCheck ? "True" : "False");
     SetAttribute(node, "HintCount", std::to_string(entry.hintCount));
     SetAttribute(node, "lifeCount", std::to_string(entry.lifeCount));
     SetAttribute(node, "SaveInfos", entry.saveInfos);
-    RemoveEntries(root, key, node);
+    RemoveEntries(root, entry.mapIdx, node);
     return Store(root);
 }
 
@@ -237,7 +326,7 @@ pugi::xml_node SaveDataFile::DeleteSavedMap(int mapIdx) {
     pugi::xml_node node = FindEntry(root, mapIdx);
     if (!node) return {};
     pugi::xml_node copy = removed_.append_copy(node);
-    RemoveEntries(root, std::to_string(mapIdx), pugi::xml_node());
+    RemoveEntries(root, mapIdx, pugi::xml_node());
     Store(root);
     return copy;
 }
@@ -247,7 +336,8 @@ bool SaveDataFile::AddSavedMap(const pugi::xml_node& node) {
     Contents contents = Load();
     if (!contents.ok()) return false;
     pugi::xml_node root = contents.root();
-    RemoveEntries(root, node.attribute("MapIdx").value(), pugi::xml_node());
+    int mapIdx = 0;
+    if (ParseInt(node.attribute("MapIdx").value(), mapIdx)) RemoveEntries(root, mapIdx, pugi::xml_node());
     root.append_copy(node);
     return Store(root);
 }

@@ -38,25 +38,76 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content) {
-    std::filesystem::path temp = file;
-    temp += ".new";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        engine::Log::Error("Could not write " + file.filename().string() + ": " + std::strerror(errno));
+bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content, std::string* error) {
+    const auto fail = [&](int code) {
+        if (error != nullptr) {
+            *error = std::strerror(code);
+        } else {
+            engine::Log::Error("Could not write " + file.filename().string() + ": " + std::strerror(code));
+        }
         return false;
-    }
+    };
+    const std::filesystem::path temp = TempOf(file);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(errno);
     const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!written || ::rename(temp.c_str(), file.c_str()) != 0) {
-        const int error = written ? errno : savedErrno;
+        const int code = written ? errno : savedErrno;
         ::unlink(temp.c_str());
-        engine::Log::Error("Could not write " + file.filename().string() + ": " + std::strerror(error));
-        return false;
+        return fail(code);
     }
     SyncFolder(file.parent_path());
     return true;
+}
+
+std::filesystem::path AtomicFile::TempOf(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += ".new";
+    return temp;
+}
+
+bool AtomicFile::RemoveStaleTemp(const std::filesystem::path& file) {
+    const std::filesystem::path temp = TempOf(file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(temp, ec)) return false;
+    return std::filesystem::remove(temp, ec);
+}
+
+std::optional<std::string> AtomicFile::WriteProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return std::string(std::filesystem::is_directory(status) ? "a folder" : "something other than a file") +
+               " is in its place";
+    }
+    const std::filesystem::path temp = TempOf(file);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST && std::filesystem::is_directory(temp, ec)) return temp.filename().string() + " is a folder";
+        return std::string(std::strerror(errno));
+    }
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> AtomicFile::SetAside(const std::filesystem::path& file, std::string_view content) {
+    constexpr int kMostCopies = 1000;
+    for (int n = 1; n <= kMostCopies; ++n) {
+        std::filesystem::path aside = file;
+        aside += n == 1 ? std::string(".bad") : ".bad." + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec) || ec) {
+            if (std::optional<std::string> earlier = Read(aside); earlier && *earlier == content) return aside;
+            continue;
+        }
+        std::string error;
+        if (!Write(aside, content, &error)) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {

@@ -11,8 +11,12 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
+#include "engine/AtomicFile.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/StateDump.h"
 
 namespace engine {
 namespace {
@@ -119,6 +123,31 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, st
     return true;
 }
 
+// One "i <key> <decimal>" or "s <key> <text>" line into `entries`; false when it does not read.
+bool ReadEntryLine(std::string_view line, std::map<std::string, KeyValueStore::Value, std::less<>>& entries) {
+    if (line.size() < 2 || (line[0] != 'i' && line[0] != 's') || line[1] != ' ') return false;
+    std::string_view fields = line.substr(2);
+    std::size_t space = fields.find(' ');
+    if (space == std::string_view::npos) return false;
+    std::string key;
+    if (!Unescape(fields.substr(0, space), key)) return false;
+    std::string_view raw = fields.substr(space + 1);
+    if (line[0] == 'i') {
+        int n = 0;
+        if (!ParseWhole(raw, n)) return false;
+        entries[key] = n;
+    } else {
+        std::string value;
+        if (!Unescape(raw, value)) return false;
+        entries[key] = std::move(value);
+    }
+    return true;
+}
+
+std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
@@ -128,7 +157,20 @@ KeyValueStore& KeyValueStore::Main() {
     return store;
 }
 
-void KeyValueStore::Open(std::filesystem::path file) { Main() = KeyValueStore(std::move(file)); }
+void KeyValueStore::Open(std::filesystem::path file) {
+    Main() = KeyValueStore(std::move(file));
+    StateDump::SetSection("storeFile", [] {
+        const KeyValueStore& store = Main();
+        const auto textOrNull = [](const std::string& text) { return text.empty() ? Json() : Json(text); };
+        Json section = Json::MakeObject();
+        section.Set("file", store.file().filename().string());
+        section.Set("writable", store.writeProblem().empty());
+        section.Set("writeProblem", textOrNull(store.writeProblem()));
+        section.Set("damage", textOrNull(store.damage()));
+        section.Set("setAside", textOrNull(store.setAside().filename().string()));
+        return section;
+    });
+}
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
     auto it = entries_.find(key);
@@ -185,9 +227,16 @@ bool KeyValueStore::Save() {
     }
     std::string error;
     if (!ReplaceFile(file_, Encode(entries_), error)) {
-        Log::Error("Could not save the stored settings to " + file_.string() + ": " + error);
+        // Said once: the store goes on in memory, and a later flush may work.
+        if (!writeProblemSaid_) {
+            Log::Error("Could not save the stored settings to " + file_.string() + ": " + error +
+                       "; options and progress are kept only until the game closes");
+        }
+        writeProblemSaid_ = true;
+        writeProblem_ = error;
         return false;
     }
+    writeProblem_.clear();
     dirty_ = false;
     return true;
 }
@@ -235,42 +284,107 @@ bool KeyValueStore::Decode(std::string_view text, std::map<std::string, Value, s
             return pos == text.size() && expectedCount == count && entries.size() == count &&
                    expectedHash == Fnv1a(text.substr(0, lineStart));
         }
-        if (line.size() < 2 || (line[0] != 'i' && line[0] != 's') || line[1] != ' ') return false;
-        std::string_view fields = line.substr(2);
-        std::size_t space = fields.find(' ');
-        if (space == std::string_view::npos) return false;
-        std::string key;
-        if (!Unescape(fields.substr(0, space), key)) return false;
-        std::string_view raw = fields.substr(space + 1);
-        if (line[0] == 'i') {
-            int n = 0;
-            if (!ParseWhole(raw, n)) return false;
-            entries[key] = n;
-        } else {
-            std::string value;
-            if (!Unescape(raw, value)) return false;
-            entries[key] = std::move(value);
-        }
+        if (!ReadEntryLine(line, entries)) return false;
         ++count;
     }
     return false;  // no end line: the file was cut short
 }
 
+std::string KeyValueStore::Salvage(std::string_view text, std::map<std::string, Value, std::less<>>& entries) {
+    entries.clear();
+    std::vector<std::string> faults;
+    std::size_t pos = 0;
+    if (text.substr(0, kHeader.size()) == kHeader) {
+        pos = kHeader.size();
+    } else {
+        faults.emplace_back("the first line is not the header");
+    }
+    std::size_t unread = 0;
+    std::size_t count = 0;
+    bool ended = false;
+    bool afterEnd = false;
+    bool torn = false;
+    while (pos < text.size()) {
+        const std::size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) {
+            torn = true;  // a cut-short last line may hold half a value: not taken
+            break;
+        }
+        const std::string_view line = text.substr(pos, eol - pos);
+        const std::size_t lineStart = pos;
+        pos = eol + 1;
+        if (line.substr(0, 4) == "end " && !ended) {
+            ended = true;
+            std::string_view rest = line.substr(4);
+            const std::size_t space = rest.find(' ');
+            std::size_t expectedCount = 0;
+            std::uint64_t expectedHash = 0;
+            if (space == std::string_view::npos || !ParseWhole(rest.substr(0, space), expectedCount) ||
+                !ParseWhole(rest.substr(space + 1), expectedHash, 16)) {
+                faults.emplace_back("the end line does not read");
+            } else if (expectedCount != count || expectedHash != Fnv1a(text.substr(0, lineStart))) {
+                faults.emplace_back("the checksum does not match");
+            }
+            continue;
+        }
+        if (ended) afterEnd = true;
+        if (ReadEntryLine(line, entries)) {
+            ++count;
+        } else {
+            ++unread;
+        }
+    }
+    if (unread > 0) faults.insert(faults.begin(), Plural(unread, "line does", "lines do") + " not read");
+    if (torn) faults.emplace_back("the last line is cut short");
+    if (!ended) faults.emplace_back("the end line is missing");
+    if (afterEnd) faults.emplace_back("lines follow the end line");
+    std::string what;
+    for (const std::string& fault : faults) what += (what.empty() ? "" : ", ") + fault;
+    return what;
+}
+
 void KeyValueStore::Load() {
     entries_.clear();
     dirty_ = false;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;  // a first run: nothing stored yet
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    if (Decode(bytes.str(), entries_)) return;
-    entries_.clear();
-    std::filesystem::path bad = file_;
-    bad += ".bad";
+    if (AtomicFile::RemoveStaleTemp(file_)) {
+        Log::Info("Removed " + AtomicFile::TempOf(file_).filename().string() + ", left by a save that was cut short");
+    }
     std::error_code ec;
-    std::filesystem::rename(file_, bad, ec);
-    Log::Warning("The stored settings in " + file_.string() + " were damaged; starting from empty settings");
+    const std::filesystem::path folder = file_.parent_path();
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) {
+        if (std::optional<std::string> problem = AtomicFile::WriteProblem(file_)) {
+            writeProblem_ = *problem;
+            writeProblemSaid_ = true;
+            Log::Error("The stored settings cannot be written to " + file_.string() + " (" + *problem +
+                       "); options and progress are kept only until the game closes");
+        }
+    }
+    if (!std::filesystem::is_regular_file(file_, ec)) return;  // a first run: nothing stored yet
+    std::optional<std::string> bytes = AtomicFile::Read(file_);
+    if (!bytes) {
+        damage_ = "the file cannot be read";
+    } else if (Decode(*bytes, entries_)) {
+        return;
+    } else {
+        damage_ = Salvage(*bytes, entries_);
+        if (damage_.empty()) damage_ = "the file does not read";
+    }
+    std::string kept = "it could not be kept";
+    if (bytes) {
+        if (std::optional<std::filesystem::path> aside = AtomicFile::SetAside(file_, *bytes)) {
+            setAside_ = *aside;
+            kept = "the damaged file is kept as " + aside->filename().string();
+        }
+    }
+    Log::Warning("The stored settings in " + file_.string() + " were damaged (" + damage_ + "); " +
+                 (entries_.empty() ? std::string("no key could be kept")
+                                   : "the " + Plural(entries_.size(), "key", "keys") + " that still read " +
+                                         (entries_.size() == 1 ? "is" : "are") + " kept") +
+                 ", " + kept);
+    // Once a copy is aside, the kept keys replace the damaged file at once, so the
+    // next start reads a sound one.
+    dirty_ = true;
+    if (!setAside_.empty()) Save();
 }
 
 }  // namespace engine

@@ -68,6 +68,12 @@ TEST(Base64Form, StandardAlphabetWithPaddingAndStrictDecoding) {
     for (const char* bad : {"A", "AAI", "AA=A", "A===", "====", "AA*=", "AA==AA==", "AA\n=", "-_-_"}) {
         EXPECT_FALSE(ConvertUtill::StringToByte(bad).has_value()) << bad;
     }
+    // The lenient read of a sound text is the strict one.
+    for (const char* text : {"", "AA==", "AAI=", "+/+/", "AgIQQA=="}) {
+        std::size_t unread = 7;
+        EXPECT_EQ(ConvertUtill::StringToByteLenient(text, &unread), *ConvertUtill::StringToByte(text)) << text;
+        EXPECT_EQ(unread, 0u) << text;
+    }
 }
 
 class CompletionRecord : public ::testing::Test {
@@ -158,13 +164,46 @@ TEST_F(CompletionRecord, AShortStoredRecordIsWidenedAndBitsBeyondTheRegistryAreK
     EXPECT_EQ(Stored(), Bits({1, 4, 20}, 3)) << "but it is kept";
 }
 
-TEST_F(CompletionRecord, TextThatIsNotBase64ReadsAsAnEmptyRecordWithAWarning) {
-    store.SetString("LocalCompleteData", "not base64!");
-    auto record = Make(16);
-    record->LoadLocalCompleteData();
-    EXPECT_TRUE(HasWarning("LocalCompleteData"));
-    EXPECT_EQ(record->CompleteCount(), 0);
-    EXPECT_EQ(record->localCompleteData().Length(), 16u);
+// A damaged stored record loses only the puzzles of its damaged characters.
+TEST_F(CompletionRecord, DamagedTextKeepsEveryPuzzleItStillHoldsWithAWarning) {
+    // Bits 1, 9, 20 and 30 in four bytes: "AgIQQA==", six bits a character.
+    const std::string sound = ConvertUtill::ByteToString(Bits({1, 9, 20, 30}, 4));
+    ASSERT_EQ(sound, "AgIQQA==");
+    struct Case {
+        const char* name;
+        std::string text;
+        std::set<int> kept;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {"one character flipped", "Ag%QQA==", {1, 20, 30}, "1 of 8 characters do not read as Base64"},
+        {"padding lost", "AgIQQA", {1, 9, 20, 30}, "it is cut short"},
+        {"cut in the last group", "AgIQQ", {1, 9, 20}, "it is cut short"},
+        {"nothing readable", "!!!!", {}, "4 of 4 characters"},
+    };
+    for (const Case& c : cases) {
+        store.SetString("LocalCompleteData", c.text);
+        Log::Clear();
+        auto record = Make(40);
+        record->LoadLocalCompleteData();
+        EXPECT_TRUE(record->damaged()) << c.name;
+        EXPECT_TRUE(HasWarning(std::string("LocalCompleteData is damaged (") + c.warning)) << c.name;
+        EXPECT_TRUE(HasWarning("the " + std::to_string(c.kept.size()) + " finished puzzles it still holds are kept"))
+            << c.name;
+        EXPECT_EQ(Log::Lines().size(), 1u) << c.name;
+        EXPECT_EQ(marked, c.kept) << c.name;
+        EXPECT_EQ(record->CompleteCount(), static_cast<int>(c.kept.size())) << c.name;
+        // The next completion writes the mended record: the kept puzzles and the new one.
+        record->SaveLocalCompleteData(39);
+        std::set<int> now = c.kept;
+        now.insert(39);
+        std::set<int> stored;
+        const BitArray bits = BitArray::FromBytes(Stored());
+        for (int n = 0; n < 40; ++n) {
+            if (bits.Get(static_cast<std::size_t>(n))) stored.insert(n);
+        }
+        EXPECT_EQ(stored, now) << c.name;
+    }
 }
 
 TEST_F(CompletionRecord, RandomStoredTextNeverCrashesAndEitherDecodesOrWarns) {
@@ -180,10 +219,8 @@ TEST_F(CompletionRecord, RandomStoredTextNeverCrashesAndEitherDecodesOrWarns) {
         const auto bytes = ConvertUtill::StringToByte(text);
         EXPECT_EQ(HasWarning("LocalCompleteData"), !bytes.has_value()) << text;
         int expected = 0;
-        if (bytes) {
-            BitArray bits = BitArray::FromBytes(*bytes);
-            for (int n = 0; n < 40; ++n) expected += bits.Get(static_cast<std::size_t>(n)) ? 1 : 0;
-        }
+        BitArray bits = BitArray::FromBytes(bytes ? *bytes : ConvertUtill::StringToByteLenient(text, nullptr));
+        for (int n = 0; n < 40; ++n) expected += bits.Get(static_cast<std::size_t>(n)) ? 1 : 0;
         ASSERT_EQ(record->CompleteCount(), expected) << text;
         ASSERT_GE(record->localCompleteData().Length(), 40u);
     }

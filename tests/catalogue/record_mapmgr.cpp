@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,15 @@
 #include "catalogue/MapData.h"
 #include "catalogue/MapMgr.h"
 #include "catalogue/SaveDataFile.h"
+#include "catalogue/SettingMgr.h"
+#include "catalogue/StorageNotice.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/StateDump.h"
 #include "online/GameServiceMgr.h"
+#include "online/Toast.h"
 #include "tests/online/FakeGameServices.h"
 
 namespace game {
@@ -113,11 +118,11 @@ TEST_F(MapMgrRecords, SavedBoardsFollowTheCurrentPuzzleAndIsSavedMirrorsTheFile)
     EXPECT_EQ(hints, 0);
     EXPECT_EQ(state, "");
 
-    ASSERT_TRUE(mgr->SaveMap(4, false, 2, 3, std::string(25, '2')));
+    ASSERT_TRUE(mgr->SaveMap(4, false, 2, 1, std::string(25, '2')));
     EXPECT_TRUE(board->IsSaved());
     ASSERT_TRUE(mgr->GetSaveInfos(hints, lives, state));
     EXPECT_EQ(hints, 2);
-    EXPECT_EQ(lives, 3);
+    EXPECT_EQ(lives, 1);
 
     pugi::xml_node entry = mgr->DeleteSavedMap();
     ASSERT_TRUE(entry);
@@ -127,6 +132,56 @@ TEST_F(MapMgrRecords, SavedBoardsFollowTheCurrentPuzzleAndIsSavedMirrorsTheFile)
     EXPECT_TRUE(board->IsSaved());
     ASSERT_TRUE(mgr->GetSaveInfos(hints, lives, state));
     EXPECT_EQ(state, std::string(25, '2'));
+}
+
+// A damaged store at start: the completion record and every other key that
+// still reads are kept, and the player is told once, in their language.
+TEST_F(MapMgrRecords, ADamagedStoreKeepsTheCompletionRecordAndTellsThePlayerOnce) {
+    std::string text = engine::KeyValueStore::Encode(
+        {{"LocalCompleteData", ConvertUtill::ByteToString(Bits({1, 4}))}, {"UseBgm", 0}, {"ItemPage", 1}});
+    text.replace(text.find("i ItemPage 1"), 12, "i ItemPage ?");
+    { std::ofstream(folder / "settings.store", std::ios::binary) << text; }
+    engine::KeyValueStore::Open(folder / "settings.store");
+    MapMgr* mgr = Start(6);
+    EXPECT_TRUE(mgr->GetMapData(1)->IsCompleted());
+    EXPECT_TRUE(mgr->GetMapData(4)->IsCompleted());
+    EXPECT_EQ(mgr->CompleteCount(), 2);
+    EXPECT_EQ(engine::KeyValueStore::Main().GetInt("UseBgm", 1), 0);
+    EXPECT_FALSE(engine::KeyValueStore::Main().HasKey("ItemPage")) << "the damaged line";
+
+    ASSERT_NE(Toast::Current(), nullptr);
+    EXPECT_EQ(Toast::Current()->text(), StorageNotice::Text(StorageNotice::Kind::Damaged, SettingMgr::LANGUAGE()));
+    EXPECT_FALSE(StorageNotice::Tell(StorageNotice::Kind::Damaged, SettingMgr::LANGUAGE())) << "once per run";
+    const engine::Json file = engine::StateDump::Section("storeFile");
+    EXPECT_EQ(file.Find("setAside")->AsString(), "settings.store.bad");
+    EXPECT_EQ(file.Find("damage")->AsString(), "1 line does not read, the checksum does not match");
+    EXPECT_TRUE(file.Find("writable")->AsBool());
+}
+
+// A saved-boards path the game cannot write: said once in the log, the dump
+// and to the player; boards are still kept for the run.
+TEST_F(MapMgrRecords, ASavedBoardsPathThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
+    std::filesystem::create_directories(folder / SaveDataFile::FILE_NAME);
+    MapMgr* mgr = Start(6);
+    int errors = 0;
+    for (const engine::LogLine& line : Log::Lines()) errors += line.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    ASSERT_NE(Toast::Current(), nullptr);
+    EXPECT_EQ(Toast::Current()->text(), StorageNotice::Text(StorageNotice::Kind::NotWritable, SettingMgr::LANGUAGE()));
+    const engine::Json boards = engine::StateDump::Section("savedBoards");
+    EXPECT_FALSE(boards.Find("writable")->AsBool());
+    EXPECT_EQ(boards.Find("writeProblem")->AsString(), "a folder is in its place");
+
+    mgr->SetCurMapData(mgr->GetMapData(2));
+    ASSERT_TRUE(mgr->SaveMap(2, true, 1, 1, std::string(25, '1')));
+    EXPECT_TRUE(mgr->GetMapData(2)->IsSaved());
+    int hints = 0, lives = 0;
+    std::string state;
+    ASSERT_TRUE(mgr->GetSaveInfos(hints, lives, state));
+    EXPECT_EQ(state, std::string(25, '1'));
+    errors = 0;
+    for (const engine::LogLine& line : Log::Lines()) errors += line.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "nothing more is said";
 }
 
 }  // namespace

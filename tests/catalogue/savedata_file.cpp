@@ -171,11 +171,12 @@ TEST_F(SaveDataFileTest, EntriesThatDoNotFitTheRegistryAreSkippedKeptAndReplaced
     for (const char* why : {"no puzzle 400", "has 4 cells", "other than 0 to 3", "MapIdx is not", "HintCount"}) {
         EXPECT_TRUE(HasWarning(why)) << why;
     }
+    EXPECT_TRUE(HasWarning("The saved board of puzzle 1 is mended"));
     auto clamped = file.GetSaveInfos(1, 25);
     ASSERT_TRUE(clamped.has_value());
     EXPECT_TRUE(clamped->isAutoCheck) << "read case-insensitively";
     EXPECT_EQ(clamped->hintCount, 0);
-    EXPECT_EQ(clamped->lifeCount, SaveDataFile::MAX_COUNT);
+    EXPECT_EQ(clamped->lifeCount, SaveDataFile::MaxLifeCount(5));
     EXPECT_FALSE(file.GetSaveInfos(2, 25).has_value()) << "that board starts fresh";
 
     ASSERT_TRUE(file.SaveMap({2, true, 3, 3, State('1')}));
@@ -211,17 +212,156 @@ TEST_F(SaveDataFileTest, AnUnreadableFileIsSetAsideAndMadeAnewAtStart) {
                                                           "<SaveDatas><SaveData MapIdx=\"1\"/></SaveDatas>")},
         {"other root", "<Other>abc</Other>"},
     };
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         Write(c.text);
         Log::Clear();
         SaveDataFile file(path);
         EXPECT_TRUE(file.LoadSavedMap(CellCountOf).empty()) << c.name;
+        // Each one under its own name: an earlier copy is never overwritten.
+        const std::string aside = i == 0 ? "SaveData2.xml.bad" : "SaveData2.xml.bad." + std::to_string(i + 1);
         EXPECT_TRUE(HasWarning("SaveData2.xml could not be read")) << c.name;
+        EXPECT_TRUE(HasWarning("the old one is kept as " + aside)) << c.name;
+        EXPECT_EQ(file.setAside(), folder / aside) << c.name;
         EXPECT_EQ(Text(), kEmptyFile) << c.name;
-        EXPECT_EQ(engine::AtomicFile::Read(folder / "SaveData2.xml.bad"), c.text) << c.name << ": kept aside";
-        EXPECT_TRUE(file.SaveMap({4, true, 3, 3, State('2')})) << c.name;
+        EXPECT_TRUE(file.SaveMap({4, true, 2, 2, State('2')})) << c.name;
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string aside = i == 0 ? "SaveData2.xml.bad" : "SaveData2.xml.bad." + std::to_string(i + 1);
+        EXPECT_EQ(engine::AtomicFile::Read(folder / aside), cases[i].text) << cases[i].name << ": still kept";
+    }
+    // The same damaged file again is not copied a second time.
+    Write(cases[0].text);
+    SaveDataFile again(path);
+    again.LoadSavedMap(CellCountOf);
+    EXPECT_EQ(again.setAside(), folder / "SaveData2.xml.bad");
+    EXPECT_FALSE(std::filesystem::exists(folder / ("SaveData2.xml.bad." + std::to_string(cases.size() + 1))));
+}
+
+// Values out of their range are mended (and written back mended) or the entry
+// is dropped, always with a warning that names the puzzle and the value.
+TEST_F(SaveDataFileTest, OutOfRangeValuesAreMendedOrDroppedWithAWarning) {
+    const auto entry = [](const std::string& number, const std::string& autoCheck, const std::string& hints,
+                          const std::string& lives, const std::string& state) {
+        return "<SaveData MapIdx=\"" + number + "\" IsAutoCheck=\"" + autoCheck + "\" HintCount=\"" + hints +
+               "\" lifeCount=\"" + lives + "\" SaveInfos=\"" + state + "\"/>";
+    };
+    struct Case {
+        const char* name;
+        std::string entries;
+        std::vector<int> listed;
+        const char* warning;  // nullptr: none
+        int hints = 0;        // of the first listed entry, as read back
+        int lives = 0;
+        bool autoCheck = true;
+    };
+    const std::string s25 = State('1');
+    const std::vector<Case> cases = {
+        {"sound entry", entry("3", "True", "2", "2", s25), {3}, nullptr, 2, 2},
+        {"no life left", entry("3", "True", "2", "0", s25), {3}, "lifeCount 0 is outside 1 to 2, 1 is used", 2, 1},
+        {"negative lives", entry("3", "True", "2", "-4", s25), {3}, "lifeCount -4 is outside 1 to 2", 2, 1},
+        {"more lives than a board has", entry("10", "True", "1", "52", State('0', 225)), {10},
+         "lifeCount 52 is outside 1 to 4, 4 is used", 1, 4},
+        {"four hints", entry("3", "True", "4", "2", s25), {3}, "HintCount 4 is outside 0 to 3, 3 is used", 3, 2},
+        {"negative hints", entry("3", "True", "-1", "2", s25), {3}, "HintCount -1 is outside 0 to 3, 0 is used", 0, 2},
+        {"number 00", entry("00", "True", "2", "2", s25), {0}, "MapIdx \"00\" is read as 0", 2, 2},
+        {"number 007", entry("007", "False", "2", "2", s25), {7}, "MapIdx \"007\" is read as 7", 2, 2, false},
+        {"neither True nor False", entry("3", "yes", "2", "2", s25), {3}, "IsAutoCheck \"yes\" is read as False", 2, 2,
+         false},
+        {"two entries of one puzzle", entry("3", "True", "1", "1", s25) + entry("3", "True", "3", "2", s25), {3},
+         "A second saved board of puzzle 3 is dropped", 1, 1},
+        {"00 beside 0", entry("0", "True", "1", "1", s25) + entry("00", "True", "3", "2", s25), {0},
+         "A second saved board of puzzle 0 is dropped", 1, 1},
+        {"state too short", entry("3", "True", "2", "2", "0000"), {}, "has 4 cells, the board 25"},
+        {"state digit 4", entry("3", "True", "2", "2", State('0', 24) + "4"), {}, "other than 0 to 3"},
+        {"lives not a number", entry("3", "True", "2", "two", s25), {}, "lifeCount is not a number"},
+        {"unknown puzzle", entry("400", "True", "2", "2", s25), {}, "no puzzle 400"},
+    };
+    for (const Case& c : cases) {
+        WriteEntries(c.entries);
+        const std::string before = Text();
+        Log::Clear();
+        SaveDataFile file(path);
+        EXPECT_EQ(file.LoadSavedMap(CellCountOf), c.listed) << c.name;
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(Log::Lines().empty()) << c.name << ": " << Log::Lines().front().text;
+            EXPECT_EQ(Text(), before) << c.name << ": a sound file is not rewritten";
+        } else {
+            EXPECT_TRUE(HasWarning(c.warning)) << c.name << ": " << (Log::Lines().empty() ? "" : Log::Lines().front().text);
+            EXPECT_EQ(Log::Lines().size(), 1u) << c.name << ": said once";
+        }
+        if (c.listed.empty()) {
+            EXPECT_EQ(Text(), before) << c.name << ": a dropped entry stays in the file for a release that can use it";
+            continue;
+        }
+        const int n = c.listed.front();
+        auto read = file.GetSaveInfos(n, CellCountOf(n));
+        ASSERT_TRUE(read.has_value()) << c.name << ": the board listed as saved is the one loaded";
+        EXPECT_EQ(read->hintCount, c.hints) << c.name;
+        EXPECT_EQ(read->lifeCount, c.lives) << c.name;
+        EXPECT_EQ(read->isAutoCheck, c.autoCheck) << c.name;
+        // Mended on disk: the next start reads it without a word.
+        Log::Clear();
+        EXPECT_EQ(SaveDataFile(path).LoadSavedMap(CellCountOf), c.listed) << c.name;
+        EXPECT_TRUE(Log::Lines().empty()) << c.name << ": " << Log::Lines().front().text;
+        EXPECT_EQ(Inner().find("MapIdx=\"00"), std::string::npos) << c.name << ": the number as the game writes it";
     }
 }
+
+// A path the game cannot write is said once, at start, and the boards are kept
+// in memory for the run; a temporary file left by a cut-short save is removed.
+TEST_F(SaveDataFileTest, APathThatCannotBeWrittenIsSaidOnceAndBoardsLastTheRun) {
+    std::filesystem::create_directories(path);  // a folder where the file goes
+    SaveDataFile file(path);
+    EXPECT_TRUE(file.LoadSavedMap(CellCountOf).empty());
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines().front().level, engine::LogLevel::Error);
+    EXPECT_NE(Log::Lines().front().text.find("Saved boards cannot be written to SaveData2.xml (a folder is in its place)"),
+              std::string::npos)
+        << Log::Lines().front().text;
+    EXPECT_EQ(file.writeProblem(), "a folder is in its place");
+    ASSERT_TRUE(file.SaveMap({2, false, 1, 1, State('2')}));
+    ASSERT_TRUE(file.SaveMap({4, true, 3, 2, State('1')}));
+    ASSERT_TRUE(file.DeleteSavedMap(4));
+    auto entry = file.GetSaveInfos(2, 25);
+    ASSERT_TRUE(entry.has_value()) << "kept for the run";
+    EXPECT_EQ(entry->saveInfos, State('2'));
+    EXPECT_FALSE(file.GetSaveInfos(4, 25).has_value());
+    EXPECT_EQ(Log::Lines().size(), 1u) << "nothing more is said";
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+
+    // A file that reads but whose folder takes no new file: its boards load, later saves stay in memory.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    WriteEntries("<SaveData MapIdx=\"5\" IsAutoCheck=\"True\" HintCount=\"3\" lifeCount=\"2\" SaveInfos=\"" +
+                 State('1') + "\"/>");
+    const std::string onDisk = Text();
+    std::filesystem::create_directories(folder / "SaveData2.xml.new");
+    Log::Clear();
+    SaveDataFile readOnly(path);
+    EXPECT_EQ(readOnly.LoadSavedMap(CellCountOf), std::vector<int>{5});
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(readOnly.writeProblem().find("SaveData2.xml.new is a folder"), std::string::npos) << readOnly.writeProblem();
+    ASSERT_TRUE(readOnly.SaveMap({6, true, 3, 2, State('2')}));
+    EXPECT_TRUE(readOnly.GetSaveInfos(6, 25).has_value());
+    EXPECT_TRUE(readOnly.GetSaveInfos(5, 25).has_value());
+    EXPECT_EQ(Text(), onDisk);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+
+    // The temporary file of a save cut short is removed at the next start.
+    std::filesystem::remove_all(folder / "SaveData2.xml.new");
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "SaveData2.xml.new", "<SaveDatas>half"));
+    Log::Clear();
+    SaveDataFile next(path);
+    EXPECT_EQ(next.LoadSavedMap(CellCountOf), std::vector<int>{5});
+    EXPECT_FALSE(std::filesystem::exists(folder / "SaveData2.xml.new"));
+    EXPECT_TRUE(next.writeProblem().empty());
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines().front().level, engine::LogLevel::Info);
+    EXPECT_NE(Log::Lines().front().text.find("Removed SaveData2.xml.new"), std::string::npos);
+}
+
+
 
 TEST_F(SaveDataFileTest, WritingNeedsTheFileAndNeverOverwritesOneItCannotRead) {
     SaveDataFile file(path);
@@ -286,8 +426,9 @@ TEST_F(SaveDataFileTest, MutatedFilesNeverCrashAndFallBackCleanly) {
             auto entry = SaveDataFile::ReadEntry(child, CellCountOf(mapIdx), &why);
             if (!entry) continue;
             ASSERT_EQ(entry->saveInfos.size(), static_cast<std::size_t>(CellCountOf(entry->mapIdx)));
-            ASSERT_TRUE(entry->hintCount >= 0 && entry->hintCount <= 99 && entry->lifeCount >= 0 &&
-                        entry->lifeCount <= 99);
+            const int side = entry->mapIdx == 10 ? 15 : 5;
+            ASSERT_TRUE(entry->hintCount >= 0 && entry->hintCount <= SaveDataFile::MAX_HINT_COUNT &&
+                        entry->lifeCount >= 1 && entry->lifeCount <= SaveDataFile::MaxLifeCount(side));
         }
     }
     EXPECT_GT(readable, 100) << "the mutations also reach the entries";
@@ -302,18 +443,18 @@ TEST_F(SaveDataFileTest, MutatedFilesNeverCrashAndFallBackCleanly) {
     }
 }
 
-// Board generation g: puzzle 5's state shows g, and its counts too.
+// Board generation g: puzzle 5's state shows g, and its counts (within their ranges) follow it.
 Entry Board(int g) {
     std::string state = State('0');
     for (int bit = 0; bit < 25; ++bit) state[static_cast<std::size_t>(bit)] = static_cast<char>('0' + ((g >> bit) & 1));
-    return {5, g % 2 == 0, g % 100, (g / 100) % 100, state};
+    return {5, g % 2 == 0, g % 4, 1 + (g / 4) % 2, state};
 }
 
 TEST_F(SaveDataFileTest, AKillDuringSavesLeavesTheLastOrThePreviousBoard) {
     {
         SaveDataFile file(path);
         file.LoadSavedMap(CellCountOf);
-        ASSERT_TRUE(file.SaveMap({8, true, 3, 3, State('2')}));  // another board that must survive
+        ASSERT_TRUE(file.SaveMap({8, true, 3, 2, State('2')}));  // another board that must survive
         ASSERT_TRUE(file.SaveMap(Board(0)));
     }
     std::mt19937 random(99);
@@ -344,9 +485,12 @@ TEST_F(SaveDataFileTest, AKillDuringSavesLeavesTheLastOrThePreviousBoard) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
 
         Log::Clear();
+        const bool cutShort = std::filesystem::exists(folder / "SaveData2.xml.new");
         SaveDataFile file(path);
         ASSERT_EQ(file.LoadSavedMap(CellCountOf), (std::vector<int>{8, 5})) << "round " << round;
-        EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front().text;
+        // At most the note that the temporary file of the save cut short is gone.
+        EXPECT_EQ(Log::Lines().size(), cutShort ? 1u : 0u) << Log::Lines().front().text;
+        EXPECT_FALSE(std::filesystem::exists(folder / "SaveData2.xml.new")) << "round " << round;
         auto entry = file.GetSaveInfos(5, 25);
         ASSERT_TRUE(entry.has_value());
         int found = -1;

@@ -68,8 +68,11 @@ TEST(KeyValueStoreCrash, KillDuringFlushesLeavesAWholeStore) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         Log::Clear();
+        const bool cutShort = std::filesystem::exists(folder / "settings.store.new");
         KeyValueStore store(file);
-        EXPECT_TRUE(Log::Lines().empty()) << "round " << round << ": " << Log::Lines().front().text;
+        // At most the note that the temporary file of the flush cut short is gone.
+        EXPECT_EQ(Log::Lines().size(), cutShort ? 1u : 0u) << "round " << round << ": " << Log::Lines().front().text;
+        EXPECT_FALSE(std::filesystem::exists(folder / "settings.store.new")) << "round " << round;
         const int g = store.GetInt("generation", -1);
         ASSERT_GE(g, lastSeen) << "round " << round;
         for (int k = 0; k < kKeys; ++k) {

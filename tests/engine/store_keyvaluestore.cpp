@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "engine/Log.h"
@@ -97,53 +99,143 @@ TEST_F(KeyValueStoreTest, KeepsAwkwardKeysAndValuesExactly) {
     EXPECT_EQ(store.GetInt("max"), INT32_MAX);
 }
 
-TEST_F(KeyValueStoreTest, DamagedFilesReadAsEmptyWithOneWarning) {
-    KeyValueStore good;
-    good.SetInt("UseZoom", 0);
-    good.SetString("LocalCompleteData", "AAEC");
-    const std::string text = KeyValueStore::Encode(good.entries());
-    std::string flipped = text;
-    flipped[flipped.find("UseZoom") + 7 + 1] = '1';  // the value, checksum left alone
-    const std::string cases[] = {
-        text.substr(0, text.size() / 2),      // torn in the middle
-        text.substr(0, text.size() - 1),      // last newline missing
-        text.substr(0, text.find("end ")),    // no end line
-        flipped,                              // a changed value
-        "garbage",                            // not a store at all
-        text + "i extra 1\n",                 // lines after the end
-        std::string(text.size(), '\0'),       // zeros, as a crash on some file systems leaves
+// A damaged file loses only what is damaged: every line that still reads is
+// kept and written back at once, the file as it was is set aside under a name
+// no earlier copy has, and one warning says what was lost.
+TEST_F(KeyValueStoreTest, ADamagedFileLosesOnlyItsDamagedLines) {
+    using Entries = std::map<std::string, KeyValueStore::Value, std::less<>>;
+    const Entries good = {{"ItemPage", 1}, {"LocalCompleteData", std::string("AAEC")}, {"UseBgm", 0}, {"UseZoom", 0}};
+    const std::string text = KeyValueStore::Encode(good);
+    const auto replaced = [&text](std::string_view from, std::string_view to) {
+        std::string changed = text;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
     };
-    for (const std::string& bytes : cases) {
+    const auto without = [&good](std::initializer_list<const char*> keys) {
+        Entries kept = good;
+        for (const char* key : keys) kept.erase(key);
+        return kept;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Entries kept;
+        const char* faults;
+    };
+    Entries changedZoom = good;
+    changedZoom["UseZoom"] = 1;
+    Entries extra = good;
+    extra["extra"] = 1;
+    Entries split = good;
+    split["LocalCompleteData"] = std::string("AA");
+    const std::vector<Case> cases = {
+        {"one damaged line", replaced("i UseBgm 0", "i UseBgm 0x"), without({"UseBgm"}),
+         "1 line does not read, the checksum does not match"},
+        {"a damaged key", replaced("i ItemPage", "i Item\\qPage"), without({"ItemPage"}),
+         "1 line does not read, the checksum does not match"},
+        {"torn in the last entry", text.substr(0, text.find("i UseZoom") + 5), without({"UseZoom"}),
+         "the last line is cut short, the end line is missing"},
+        {"no end line", text.substr(0, text.find("end ")), good, "the end line is missing"},
+        {"a changed value", replaced("i UseZoom 0", "i UseZoom 1"), changedZoom, "the checksum does not match"},
+        {"damaged header", replaced("nonogram-store", "nonogram-stqre"), good,
+         "1 line does not read, the first line is not the header, the checksum does not match"},
+        {"lines after the end", text + "i extra 1\n", extra, "lines follow the end line"},
+        {"a line break in the record", replaced("AAEC", "AA\nEC"), split,
+         "1 line does not read, the checksum does not match"},
+        {"not a store at all", "garbage", {},
+         "the first line is not the header, the last line is cut short, the end line is missing"},
+        {"zeros", std::string(text.size(), '\0'), {},
+         "the first line is not the header, the last line is cut short, the end line is missing"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         Log::Clear();
-        WriteRaw(bytes);
+        WriteRaw(c.bytes);
         KeyValueStore store(File());
-        EXPECT_TRUE(store.entries().empty());
-        EXPECT_EQ(Warnings(), 1);
-        // The damaged file is kept aside, and the next save writes a good one.
-        EXPECT_TRUE(std::filesystem::exists(folder_ / "settings.store.bad"));
-        store.SetInt("UseBgm", 0);
-        ASSERT_TRUE(store.Save());
-        EXPECT_EQ(KeyValueStore(File()).GetInt("UseBgm", 1), 0);
+        EXPECT_EQ(store.entries(), c.kept) << c.name;
+        EXPECT_EQ(store.damage(), c.faults) << c.name;
+        const std::string aside = i == 0 ? "settings.store.bad" : "settings.store.bad." + std::to_string(i + 1);
+        ASSERT_EQ(Log::Lines().size(), 1u) << c.name;
+        const std::string& said = Log::Lines().front().text;
+        EXPECT_EQ(Log::Lines().front().level, LogLevel::Warning) << c.name;
+        EXPECT_NE(said.find("were damaged (" + std::string(c.faults) + ")"), std::string::npos) << c.name << ": " << said;
+        const std::string kept = c.kept.empty() ? "no key could be kept"
+                                                : "the " + std::to_string(c.kept.size()) + " keys that still read are kept";
+        EXPECT_NE(said.find(kept), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find("the damaged file is kept as " + aside), std::string::npos) << c.name << ": " << said;
+        EXPECT_EQ(store.setAside(), folder_ / aside) << c.name;
+        // The kept keys are on disk at once; the next start reads them without a word.
+        Log::Clear();
+        KeyValueStore again(File());
+        EXPECT_EQ(again.entries(), c.kept) << c.name;
+        EXPECT_TRUE(Log::Lines().empty()) << c.name;
+        EXPECT_TRUE(again.damage().empty()) << c.name;
+    }
+    // Every damaged file is still there as it was: none overwrote an earlier one.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string aside = i == 0 ? "settings.store.bad" : "settings.store.bad." + std::to_string(i + 1);
+        std::ifstream in(folder_ / aside, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, cases[i].bytes) << cases[i].name;
     }
     WriteRaw(text);
     EXPECT_EQ(KeyValueStore(File()).GetInt("UseZoom", 1), 0);
 }
 
-TEST_F(KeyValueStoreTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
+// A store that cannot be written is said once and goes on in memory; a
+// temporary file left by a flush cut short is removed at the next start.
+TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsSaidOnceAndGoesOnInMemory) {
     {
         KeyValueStore store(File());
         store.SetInt("UseSound", 0);
         ASSERT_TRUE(store.Save());
     }
-    // A folder where the new file would go makes the write fail.
+    // A folder where the new file would go makes every write fail.
     std::filesystem::create_directories(folder_ / "settings.store.new");
     KeyValueStore store(File());
+    EXPECT_EQ(store.GetInt("UseSound", 1), 0) << "what is on disk still reads";
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines().front().level, LogLevel::Error);
+    EXPECT_NE(Log::Lines().front().text.find("cannot be written to " + File().string() + " (settings.store.new is a folder)"),
+              std::string::npos)
+        << Log::Lines().front().text;
+    EXPECT_FALSE(store.writeProblem().empty());
     store.SetInt("UseSound", 1);
     EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
     EXPECT_TRUE(store.dirty());
-    ASSERT_FALSE(Log::Lines().empty());
-    EXPECT_EQ(Log::Lines().back().level, LogLevel::Error);
-    EXPECT_EQ(KeyValueStore(File()).GetInt("UseSound", 1), 0);
+    EXPECT_EQ(store.GetInt("UseSound", 0), 1) << "kept in memory";
+    EXPECT_EQ(Log::Lines().size(), 1u) << "said once";
+    EXPECT_EQ(KeyValueStore(File()).GetInt("UseSound", 1), 0) << "the old file is untouched";
+
+    // Once the path is free a flush works again.
+    std::filesystem::remove_all(folder_ / "settings.store.new");
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.writeProblem().empty());
+
+    // A store that fails only at its first flush says it then, once.
+    std::filesystem::remove_all(folder_);
+    Log::Clear();
+    KeyValueStore later(folder_ / "settings.store");
+    EXPECT_TRUE(Log::Lines().empty()) << "no folder yet: it is made at the first flush";
+    std::filesystem::create_directories(folder_ / "settings.store");
+    later.SetInt("UseBgm", 0);
+    EXPECT_FALSE(later.Save());
+    EXPECT_FALSE(later.Save());
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines().front().level, LogLevel::Error);
+    std::filesystem::remove_all(folder_);
+
+    // The temporary file of a flush cut short.
+    WriteRaw(KeyValueStore::Encode({{"UseBgm", 0}}));
+    std::ofstream(folder_ / "settings.store.new", std::ios::binary) << "nonogram-store 1\ni Use";
+    Log::Clear();
+    KeyValueStore next(File());
+    EXPECT_EQ(next.GetInt("UseBgm", 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.store.new"));
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines().front().level, LogLevel::Info);
+    EXPECT_EQ(Log::Lines().front().text, "Removed settings.store.new, left by a save that was cut short");
 }
 
 TEST_F(KeyValueStoreTest, TheMainStoreFollowsOpen) {
