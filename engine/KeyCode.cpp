@@ -13,6 +13,7 @@ constexpr std::array<std::pair<KeyCode, const char*>, static_cast<std::size_t>(K
     {KeyCode::X, "x"},           {KeyCode::C, "c"},          {KeyCode::PageUp, "pageup"},
     {KeyCode::PageDown, "pagedown"}, {KeyCode::F12, "f12"},  {KeyCode::Plus, "plus"},
     {KeyCode::Minus, "minus"},   {KeyCode::Ctrl, "ctrl"}, {KeyCode::Y, "y"},
+    {KeyCode::F1, "f1"},
 }};
 
 }  // namespace

@@ -25,11 +25,12 @@ enum class KeyCode {
     Minus,
     Ctrl,
     Y,
+    F1,  // also "?" in the window
     Count
 };
 
 // "escape", "a", "left", "right", "up", "down", "space", "enter", "z", "x", "c",
-// "pageup", "pagedown", "f12", "plus", "minus", "ctrl", "y".
+// "pageup", "pagedown", "f12", "plus", "minus", "ctrl", "y", "f1".
 [[nodiscard]] std::optional<KeyCode> KeyFromName(std::string_view name);
 [[nodiscard]] const char* KeyName(KeyCode key);
 

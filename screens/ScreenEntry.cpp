@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "screens/ControlsHelp.h"
 #include "screens/SceneMgr.h"
 #include "screens/ScreenGraph.h"
 #include "ui/PopUp.h"
@@ -15,6 +16,7 @@ ScreenEntry* ScreenEntry::Create(const std::string& sceneName) {
 
 bool ScreenEntry::BackKeyPressed() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return false;
+    if (ControlsHelp::TakesBackKey()) return false;
     const SceneMgr* scenes = SceneMgr::Existing();
     return scenes == nullptr || !scenes->IsChanging();
 }

@@ -12,9 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 18> kKeyNames{
+constexpr std::array<std::string_view, 19> kKeyNames{
     "escape", "back", "a",    "left",     "right", "up",   "down", "space", "enter",
-    "z",      "x",    "c",    "pageup",   "pagedown", "f12", "plus", "minus", "y",
+    "z",      "x",    "c",    "pageup",   "pagedown", "f12", "plus", "minus", "y", "f1",
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/AudioDevice.h"
 #include "engine/Device.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/WindowInput.h"
+#include "engine/sdl/WindowPlacement.h"
 
 namespace engine {
 namespace {
@@ -210,8 +212,32 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
     int width = fixedScreen ? options.screenWidth : kDefaultWidth;
     int height = fixedScreen ? options.screenHeight : kDefaultHeight;
 
-    SDL_Window* sdlWindow = SDL_CreateWindow("Nonogram", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    // The window comes back where the player left it, unless --screen fixes its size.
+    const std::filesystem::path dataDir = options.dataDir.empty() ? GameSession::DefaultDataDir() : options.dataDir;
+    std::optional<WindowPlacement> placed;
+    if (!fixedScreen) placed = WindowPlacement::Read(dataDir);
+    int windowX = SDL_WINDOWPOS_CENTERED;
+    int windowY = SDL_WINDOWPOS_CENTERED;
+    if (placed) {
+        std::vector<Rect> displays;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect b{};
+            if (SDL_GetDisplayUsableBounds(i, &b) == 0) {
+                displays.push_back({static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+                                    static_cast<float>(b.h)});
+            }
+        }
+        *placed = placed->OnDisplays(displays);
+        width = placed->width;
+        height = placed->height;
+        if (placed->x != WindowPlacement::kCentred) {
+            windowX = placed->x;
+            windowY = placed->y;
+        }
+    }
+    SDL_Window* sdlWindow = SDL_CreateWindow("Nonogram", windowX, windowY, width, height,
                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (sdlWindow != nullptr && placed && placed->fullScreen) SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_Renderer* sdlRenderer = nullptr;
     if (sdlWindow != nullptr) {
         sdlRenderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -262,6 +288,22 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 std::filesystem::path file = Device::Main().dataPath() / ("screenshot-" + std::string(stamp) + ".png");
                 if (window.SavePicture(file)) Log::Info("Screenshot saved: " + file.string());
             };
+            // The last size and place the window had out of full screen.
+            WindowPlacement windowed{windowX, windowY, width, height, false};
+            auto remember = [&windowed, sdlWindow] {
+                if ((SDL_GetWindowFlags(sdlWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED |
+                                                      SDL_WINDOW_MAXIMIZED)) != 0) {
+                    return;
+                }
+                SDL_GetWindowPosition(sdlWindow, &windowed.x, &windowed.y);
+                SDL_GetWindowSize(sdlWindow, &windowed.width, &windowed.height);
+            };
+            remember();
+            hooks.fullScreen = [sdlWindow, &remember] {
+                remember();
+                const bool full = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+                SDL_SetWindowFullscreen(sdlWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            };
             WindowInput input(std::move(hooks));
             auto pump = [&input] {
                 SDL_Event e;
@@ -298,6 +340,14 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
             }
             if (!session.finished()) session.Finish(GameSession::kOk);
             engine.SetRenderHook(nullptr);
+            if (!fixedScreen) {
+                remember();
+                WindowPlacement last = windowed;
+                last.fullScreen = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+                last.width = std::clamp(last.width, WindowPlacement::kMinSide, WindowPlacement::kMaxSide);
+                last.height = std::clamp(last.height, WindowPlacement::kMinSide, WindowPlacement::kMaxSide);
+                last.Write(dataDir);
+            }
         }
         exitCode = session.exitCode();
         Device::Main().SetUrlHandler(nullptr);

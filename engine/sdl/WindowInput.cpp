@@ -25,6 +25,8 @@ std::optional<KeyCode> WindowInput::KeyOf(SDL_Keycode key) {
         case SDLK_PAGEUP: return KeyCode::PageUp;
         case SDLK_PAGEDOWN: return KeyCode::PageDown;
         case SDLK_F12: return KeyCode::F12;
+        case SDLK_F1:
+        case SDLK_QUESTION: return KeyCode::F1;
         case SDLK_PLUS:
         case SDLK_EQUALS:
         case SDLK_KP_PLUS: return KeyCode::Plus;
@@ -136,7 +138,13 @@ void WindowInput::HandleFinger(const SDL_TouchFingerEvent& f) {
 
 void WindowInput::HandleKey(const SDL_KeyboardEvent& k) {
     if (k.repeat != 0) return;
-    std::optional<KeyCode> key = KeyOf(k.keysym.sym);
+    if (k.keysym.sym == SDLK_F11) {
+        if (k.type == SDL_KEYDOWN && hooks_.fullScreen) hooks_.fullScreen();
+        return;
+    }
+    // "?" is Shift+/ on most layouts.
+    const bool question = k.keysym.sym == SDLK_SLASH && (k.keysym.mod & KMOD_SHIFT) != 0;
+    std::optional<KeyCode> key = question ? std::optional<KeyCode>(KeyCode::F1) : KeyOf(k.keysym.sym);
     if (!key) return;
     if (k.type == SDL_KEYUP) {
         Input::PushKeyUp(*key);

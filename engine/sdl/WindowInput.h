@@ -28,6 +28,8 @@ public:
         std::function<void()> resized;
         // F12 was pressed.
         std::function<void()> screenshot;
+        // F11: full screen on or off.
+        std::function<void()> fullScreen;
     };
 
     explicit WindowInput(Hooks hooks) : hooks_(std::move(hooks)) {}

@@ -17,6 +17,7 @@
 #include "online/AdsMgr.h"
 #include "ui/MakerEffect.h"
 #include "ui/PopUp.h"
+#include "screens/ControlsHelp.h"
 #include "screens/SceneMgr.h"
 
 namespace game {
@@ -132,7 +133,7 @@ bool PagePlayButtonController::Busy() const {
 
 void PagePlayButtonController::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::Input::GetKeyDown(engine::KeyCode::A)) return;
-    if (Busy()) return;
+    if (Busy() || ControlsHelp::TakesBackKey()) return;
     if (!PopUp::IsOpenPopUp()) {
         BackButton();
     } else if (PopUp::CanCloseTopPopUp()) {

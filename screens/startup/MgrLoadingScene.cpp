@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "online/AdsMgr.h"
 #include "screens/play/PagePlayScene.h"
+#include "screens/ControlsHelp.h"
 #include "screens/SceneMgr.h"
 #include "screens/startup/LoadingScene.h"
 #include "screens/startup/NextSceneChanger.h"
@@ -45,6 +46,7 @@ void MgrLoadingScene::Build() {
         ads.language = SettingMgr::LANGUAGE();
         ads.loadSprite = [](std::string_view name) { return UiSprite::Load(name); };
     });
+    ControlsHelp::Create();  // F1 or ? over every screen, in the window
     engine::GameObject::Create("NextSceneChanger")->AddComponent<NextSceneChanger>();
 }
 
