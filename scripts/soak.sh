@@ -36,9 +36,10 @@ while [ "$done_actions" -lt "$total" ]; do
     [ "$n" -le 0 ] && break
     # shellcheck disable=SC2086
     cmd=("$binary" --headless --data-dir "$data" --soak "$n" --seed "$(( seed * 10 + pass ))" $way)
-    if ! "${cmd[@]}" >"$work/out" 2>"$work/err" ||
-       grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$work/err"; then
-      echo "soak: FAILED (data folder from pass 1 when pass 2): ${cmd[*]}"
+    rc=0
+    "${cmd[@]}" >"$work/out" 2>"$work/err" || rc=$?
+    if [ "$rc" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$work/err"; then
+      echo "soak: FAILED with exit code $rc (pass 2 goes on in pass 1's data folder): ${cmd[*]}"
       grep -E '^soak:|^  |^replay:|Sanitizer|runtime error' "$work/err" | head -40
       tail -n 20 "$work/err"
       exit 1
