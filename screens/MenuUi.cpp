@@ -9,7 +9,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
-#include "screens/UiSprite.h"
+#include "ui/UiSprite.h"
 #include "services/CafePalette.h"
 #include "services/CanvasScaleSetter.h"
 #include "services/SafeNotch.h"

@@ -34,7 +34,6 @@ SEAMS = {
     ("board", "controls/ZoomController.h"): "the board reads the zoom scale the zoom control sets",
     ("board", "controls/MapController.h"): "the board asks which control mode owns it",
     ("services", "catalogue/SettingMgr.h"): "the sound asks the settings for the music and effect switches",
-    ("services", "catalogue/PictureLoader.h"): "the particles load their picture as every other picture is loaded",
     ("online", "catalogue/SettingMgr.h"): "the achievements overlay asks the player's language",
 }
 

@@ -9,7 +9,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/VideoPlayer.h"
-#include "screens/UiSprite.h"
+#include "ui/UiSprite.h"
 #include "screens/startup/Loading.h"
 #include "screens/startup/OpeningClip.h"
 #include "services/CafePalette.h"

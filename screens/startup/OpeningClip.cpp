@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "catalogue/PictureLoader.h"
+#include "engine/PictureLoader.h"
 #include "engine/Log.h"
 
 namespace game {
 
 std::vector<std::shared_ptr<engine::Sprite>> OpeningClip::Load() {
     std::vector<std::shared_ptr<engine::Sprite>> frames;
-    std::shared_ptr<engine::Texture2D> strip = PictureLoader::Load(PATH);
+    std::shared_ptr<engine::Texture2D> strip = engine::PictureLoader::Load(PATH);
     if (!strip) return frames;
     if (strip->width() != FRAME_WIDTH || strip->height() < FRAME_HEIGHT || strip->height() % FRAME_HEIGHT != 0) {
         engine::Log::Error(std::string("OpeningClip: ") + PATH + " is " + std::to_string(strip->width()) + " x " +
