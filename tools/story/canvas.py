@@ -6,8 +6,10 @@ Every layer has a colour shape and an ink rule saying what it does to the mask:
   "clear"      the shape is emptied
   "outline"    only the shape's border is filled, its inside emptied
   "tone:T"     inside the shape, pixels darker than T (0..1) are filled, the rest emptied
-  "rows:K", "cols:K", "dots:K", "checker", "bricks", "diag:K", "rain", "speckle:K", "planks", "jdots:K"
-               inside the shape, a pattern is filled and the rest emptied
+  "rows:K", "cols:K", "dots:K", "checker", "bricks", "diag:K", "rain", "speckle:K", "planks", "jdots:K",
+  "hatch", "flowers:K"
+               inside the shape, a pattern is filled and the rest emptied (a story piece may not
+               be noise, so dots, checker and diagonals suit small parts only)
   None         colour only, the mask is left alone
 A layer with halo=True also empties a one-pixel ring around its shape, so that a figure
 stays readable in front of a filled background.
@@ -68,7 +70,15 @@ def _pattern(rule, p):
         board = yy // 3
         return (yy % 3 == 0) | ((xx + board * 5) % 9 == 0)
     if name == "rain":
-        return ((xx + yy) % 6 == 0) & (yy % 4 != 3)
+        # falling streaks: short upright dashes, every other column, staggered
+        return (xx % 2 == 0) & ((yy + xx) % 4 != 0)
+    if name == "hatch":
+        # sky and glass: short level dashes on every other row, staggered like an engraving's
+        return (yy % 2 == 0) & ((xx + (yy // 2) * 2) % 5 < 3)
+    if name == "flowers":
+        # wallpaper: a small cross in every k x k tile
+        cx, cy = xx % k, yy % k
+        return ((cx == 1) & (cy <= 2)) | ((cy == 1) & (cx <= 2))
     if name == "bricks":
         return (yy % 3 == 0) | (((xx + (yy // 3) * 2) % 4 == 0) & (yy % 3 != 0))
     raise ValueError(rule)

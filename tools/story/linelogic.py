@@ -134,3 +134,47 @@ def repair(grid, cost, max_flips=40):
         flips.append((x, y))
         open_cells = undecided(grid)
     return flips
+
+
+def waves(grid):
+    """The puzzle checker's difficulty figure for a line-solvable grid: the number of waves of
+    line solving, the first over every row then every column, each later one over the lines
+    that a line of the wave before changed (a line still waiting in the current wave is not
+    queued again).  Returns None when line logic leaves cells open."""
+    h, w = len(grid), len(grid[0])
+    clues = [clue_of(r) for r in grid] + [clue_of([grid[y][x] for y in range(h)]) for x in range(w)]
+    known = [[False] * w for _ in range(h)]
+    value = [[0] * w for _ in range(h)]
+    queue = list(range(h + w))
+    queued = [True] * (h + w)
+    count = 0
+    while queue:
+        count += 1
+        nxt = []
+        for line in queue:
+            queued[line] = False
+            if line < h:
+                cells = [(x, line) for x in range(w)]
+            else:
+                cells = [(line - h, y) for y in range(h)]
+            k = v = 0
+            for i, (x, y) in enumerate(cells):
+                if known[y][x]:
+                    k |= 1 << i
+                    v |= value[y][x] << i
+            r = _line_step(clues[line], len(cells), k, v)
+            if r is None:
+                raise ValueError("contradiction")
+            nk, nv = r
+            for i, (x, y) in enumerate(cells):
+                if nk >> i & 1 and not known[y][x]:
+                    known[y][x] = True
+                    value[y][x] = nv >> i & 1
+                    crossing = h + x if line < h else y
+                    if not queued[crossing]:
+                        queued[crossing] = True
+                        nxt.append(crossing)
+        queue = nxt
+    if not all(all(r) for r in known):
+        return None
+    return count

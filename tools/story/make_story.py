@@ -103,21 +103,56 @@ ACCENTS = {
 }
 
 
+# What a small puzzle must be beyond line-solvable (the checker proves the same rules):
+# at least this share filled, at most half of its lines empty, not noise.
+MIN_FILL = 0.20
+
+
+def breaks_rules(block):
+    """Why a small puzzle breaks the story's rules, or None."""
+    n = block.shape[0]
+    if not block.any() or block.all():
+        return "empty or full"
+    if block.mean() < MIN_FILL:
+        return "too little filled"
+    empty = int((~block.any(axis=1)).sum() + (~block.any(axis=0)).sum())
+    if 2 * empty > 2 * n:
+        return "too many empty lines"
+    b = block.astype(bool)
+    if not ((b[:, 1:] & b[:, :-1]).any() or (b[1:, :] & b[:-1, :]).any()):
+        return "noise"
+    return None
+
+
 def _settle(block, cost):
-    """Repairs one square in place; False when it ends empty or full."""
+    """Repairs one square in place; False when it ends empty, full or against the rules."""
     grid = block.tolist()
     linelogic.repair(grid, cost.tolist())
     block[:, :] = np.array(grid, dtype=np.uint8)
-    return bool(block.any() and not block.all())
+    return breaks_rules(block) is None
+
+
+def _hatch(block, cost, cell, phase):
+    """Fills the square's open background with the sky's lines (every third row), a cell away
+    from what is drawn, so that a square of bare sky, wall or glass still holds a picture's
+    worth of cells; `phase` shifts the lines."""
+    yy, xx = np.mgrid[0:cell, 0:cell]
+    dash = (yy + phase) % 3 == 0
+    ink = np.pad(block.astype(bool), 1)
+    near = ink[1:-1, 1:-1] | ink[:-2, 1:-1] | ink[2:, 1:-1] | ink[1:-1, :-2] | ink[1:-1, 2:]
+    put = dash & ~near
+    block[put] = 1
+    cost[put] = 1.0
 
 
 def fix_pieces(ink, conf, cell, n, kind, seen, seed):
-    """Makes every square a fair puzzle: at least MIN_FILLED filled cells, not completely filled,
-    solvable by line logic alone, and not one copy too many (MAX_COPIES) of a square made before it
-    (`seen` counts them over all episodes).  A (nearly) empty square gets a motif at a random place (two,
-    or one with an accent, once the single ones are used up); any other square that repeats
-    an earlier one gets a small accent toggled where the drawing is least sure; both are
-    tried again until the square is new."""
+    """Makes every square a fair puzzle: within the rules above (breaks_rules), solvable by line
+    logic alone, and not one copy too many (MAX_COPIES) of a square made before it (`seen`
+    counts them over all episodes).  A (nearly) empty square gets a motif at a random place (two,
+    or one with an accent, once the single ones are used up); a square still against the rules
+    gets the sky's hatching in its open background; any other square that repeats an earlier
+    one gets a small accent toggled where the drawing is least sure; each is tried again until
+    the square is new and fair."""
     for py in range(n):
         for px in range(n):
             ys, xs = py * cell, px * cell
@@ -143,15 +178,19 @@ def fix_pieces(ink, conf, cell, n, kind, seen, seed):
                             cost[y, x] = 1.0
                     if tries >= 30:
                         _accent(block, cost, cell, rng)
-                elif tries:
+                elif tries >= 10:
                     _accent(block, cost, cell, rng)
-                if block.sum() >= MIN_FILLED[cell] and _settle(block, cost) and seen.get(block.tobytes(), 0) < MAX_COPIES[cell]:
+                if breaks_rules(block) is not None or tries >= 10:
+                    _hatch(block, cost, cell, tries)
+                if tries >= 20 and breaks_rules(block) is not None:
+                    _accent(block, cost, cell, rng)
+                if _settle(block, cost) and seen.get(block.tobytes(), 0) < MAX_COPIES[cell]:
                     break
                 tries += 1
                 if tries > 300:
                     raise RuntimeError("no fresh square at episode %d (%d, %d)" % (seed + 1, px, py))
             seen[block.tobytes()] = seen.get(block.tobytes(), 0) + 1
-            assert block.any() and not block.all()
+            assert breaks_rules(block) is None
             assert not linelogic.undecided(block.tolist())
 
 
@@ -172,6 +211,66 @@ def _accent(block, cost, cell, rng):
         cost[oy + y, ox + x] = 1.0
 
 
+# The episodes' mean difficulty (the checker's figure: waves of line solving) climbs gently
+# from the first episode to the last, a little every episode; each episode is tuned to within
+# TOLERANCE of its mark.
+FIRST_MEAN, LAST_MEAN = 2.2, 3.8
+TOLERANCE = 0.04
+
+
+def target_mean(i):
+    return FIRST_MEAN + (LAST_MEAN - FIRST_MEAN) * i / 19.0
+
+
+def tune_difficulty(ink, conf, cell, n, seen, i):
+    """Nudges the episode's squares until their mean difficulty is within TOLERANCE of
+    target_mean(i): a square below the mark (or above it) gets a small accent toggled where the
+    drawing is least sure, repaired again, and keeps the change only when it moves its
+    difficulty the right way and the square stays fair and fresh."""
+    target = target_mean(i)
+    rng = np.random.RandomState(500 + i)
+    blocks = [(py * cell, px * cell) for py in range(n) for px in range(n)]
+    diff = np.array([linelogic.waves(ink[y:y + cell, x:x + cell].tolist()) for y, x in blocks], float)
+    for _ in range(40 * len(blocks)):
+        mean = diff.mean()
+        if abs(mean - target) <= TOLERANCE:
+            break
+        up = mean < target
+        # squares on the far side of the mark first: they have the most room to move
+        order = np.argsort(diff if up else -diff, kind="stable")
+        k = int(order[rng.randint(max(1, len(order) // 3))])
+        y, x = blocks[k]
+        block = ink[y:y + cell, x:x + cell]
+        cost = conf[y:y + cell, x:x + cell]
+        old, old_cost = block.copy(), cost.copy()
+        best = None
+        for _try in range(4):
+            block[:, :] = old
+            cost[:, :] = old_cost
+            _accent(block, cost, cell, rng)
+            if not _settle(block, cost) or seen.get(block.tobytes(), 0) >= MAX_COPIES[cell]:
+                continue
+            d = linelogic.waves(block.tolist())
+            if d is None or (d <= diff[k] if up else d >= diff[k]):
+                continue
+            # the smallest step that helps, so the mean creeps towards the mark
+            if best is None or abs(d - diff[k]) < abs(best[0] - diff[k]):
+                best = (d, block.copy(), cost.copy())
+        block[:, :] = old
+        cost[:, :] = old_cost
+        if best is None:
+            continue
+        seen[old.tobytes()] -= 1
+        block[:, :] = best[1]
+        cost[:, :] = best[2]
+        seen[block.tobytes()] = seen.get(block.tobytes(), 0) + 1
+        diff[k] = best[0]
+    mean = diff.mean()
+    if abs(mean - target) > TOLERANCE:
+        raise RuntimeError("episode %d: mean difficulty %.2f, aimed at %.2f" % (i + 1, mean, target))
+    return mean
+
+
 def draw_episode(i, seen):
     cell, n = SIZES[i]
     p = cell * n
@@ -179,8 +278,9 @@ def draw_episode(i, seen):
     scenes.EPISODES[i](s)
     before = s.ink.copy()
     fix_pieces(s.ink, s.conf, cell, n, s.motif, seen, i)
+    mean = tune_difficulty(s.ink, s.conf, cell, n, seen, i)
     changed = int((before != s.ink).sum())
-    return s, cell, n, changed
+    return s, cell, n, changed, mean
 
 
 def save_black(ink, path):
@@ -317,7 +417,7 @@ def main():
     rows = []
     seen = {}
     for i in range(20):
-        s, cell, n, changed = draw_episode(i, seen)
+        s, cell, n, changed, mean = draw_episode(i, seen)
         save_black(s.ink, out("assets", "Textures", "BigMap", "Black", "%d.png" % i))
         color = s.color.resize((COLOR_SIDE, COLOR_SIDE), Image.LANCZOS)
         save_quantised(color, out("assets", "Textures", "BigMap", "Color", "%d.png" % i))
@@ -328,8 +428,8 @@ def main():
                            out("assets", "Textures", "Epilogue", str(i), "%d.png" % k))
         contact_sheet(i, s.ink, s.color, cell, n, texts.EPISODES[i]["eng"][0])
         rows.append((i, cell, n, changed))
-        print("episode %2d: %2d x %2d puzzles of %2d, %3d pixels changed by the repair"
-              % (i + 1, n, n, cell, changed), flush=True)
+        print("episode %2d: %2d x %2d puzzles of %2d, %3d pixels changed by the repair, mean difficulty %.2f"
+              % (i + 1, n, n, cell, changed, mean), flush=True)
     write_bigmap()
     write_epilogue()
     intro.make(out)

@@ -23,7 +23,7 @@ E_CAT = "\U0001F408"
 E_CAT_FACE = "\U0001F431"
 
 
-def sky(s, color, ink=None):
+def sky(s, color, ink="rows:3"):
     s.rect(0, 0, 1, 1, color, ink)
 
 
@@ -60,13 +60,13 @@ def cafe_front(s, x0=0.22, x1=0.78, base=0.82, top=0.40, awning=True, door_open=
 
 def interior(s, floor=0.74, paper=WALLPAPER, paper_ink=None, floor_ink="planks"):
     if paper_ink is None:
-        paper_ink = "dots:3" if s.p <= 50 else "dots:4"
+        paper_ink = "cols:3"
     s.rect(0, 0, 1, floor, paper, paper_ink)
     s.rect(0, floor, 1, 1, FLOOR, floor_ink)
     s.rect(0, floor - 0.015, 1, floor + 0.005, WOOD_DARK, "clear")
 
 
-def window(s, x0, y0, x1, y1, view=SKY_DAY, frame=WOOD, view_ink="clear"):
+def window(s, x0, y0, x1, y1, view=SKY_DAY, frame=WOOD, view_ink="rows:3"):
     s.rect(x0 - 0.02, y0 - 0.02, x1 + 0.02, y1 + 0.02, frame, "solid")
     s.rect(x0, y0, x1, y1, view, view_ink)
 
@@ -123,8 +123,8 @@ E = {
 def ep01(s):  # spring: the little cafe on the hill opens
     s.motif = "petal"
     sky(s, SKY_DAY)
-    s.emoji(E["cloud"], 0.16, 0.13, 0.12, "solid", halo=False)
-    s.emoji(E["cloud"], 0.82, 0.10, 0.10, "solid", halo=False)
+    s.emoji(E["cloud"], 0.16, 0.13, 0.12, "solid", halo=True)
+    s.emoji(E["cloud"], 0.82, 0.10, 0.10, "solid", halo=True)
     hill(s, 0.74, ink="speckle:12")
     cafe_front(s, 0.20, 0.70, 0.84, 0.44)
     s.emoji(E["blossom"], 0.87, 0.52, 0.12, "solid")
@@ -207,9 +207,9 @@ def ep08(s):  # herb pots by the door
     s.motif = "bird"
     sky(s, SKY_DAY)
     s.emoji(E["butterfly"], 0.16, 0.12, 0.12, "solid")
-    s.rect(0.0, 0.20, 1.0, 0.82, WALL, "clear")
+    s.rect(0.0, 0.20, 1.0, 0.82, WALL, "bricks")
     s.rect(0.08, 0.26, 0.38, 0.82, WOOD, "solid")
-    s.rect(0.50, 0.30, 0.92, 0.56, GLASS, "clear")
+    s.rect(0.50, 0.30, 0.92, 0.56, GLASS, "rows:3")
     window_bars(s, 0.50, 0.30, 0.92, 0.56)
     s.rect(0.46, 0.56, 0.96, 0.60, WOOD_DARK, "solid")
     s.rect(0, 0.82, 1, 1, (190, 180, 170), "solid")
@@ -317,10 +317,10 @@ def ep16(s):  # Remy paints the cat
 
 
 def ep17(s):  # first snow
-    sky(s, (200, 210, 230), "clear")
+    sky(s, (200, 210, 230), "rows:3")
     for x, y in ((0.08, 0.08), (0.34, 0.14), (0.62, 0.06), (0.90, 0.16), (0.20, 0.30), (0.80, 0.34),
                  (0.50, 0.24)):
-        s.emoji(E["snow"], x, y, 0.07, "solid", halo=False)
+        s.emoji(E["snow"], x, y, 0.09, "solid", halo=True)
     s.ellipse(-0.4, 0.74, 1.4, 1.7, (250, 250, 255), "rows:3")
     cafe_front(s, 0.08, 0.60, 0.84, 0.52, awning=False, lit=True, window_ink="solid")
     s.poly([(0.03, 0.53), (0.34, 0.355), (0.65, 0.53), (0.65, 0.50), (0.34, 0.33), (0.03, 0.50)],
@@ -348,8 +348,8 @@ def ep18(s):  # two lights on a winter evening
 def ep19(s):  # a winter gift: the flower pot
     interior(s, floor=0.76, paper_ink=None)
     window(s, 0.30, 0.06, 0.70, 0.34, (200, 210, 230))
-    s.emoji(E["snow"], 0.42, 0.16, 0.08, "solid", halo=False)
-    s.emoji(E["snow"], 0.58, 0.24, 0.08, "solid", halo=False)
+    s.emoji(E["snow"], 0.42, 0.16, 0.08, "solid", halo=True)
+    s.emoji(E["snow"], 0.58, 0.24, 0.08, "solid", halo=True)
     window_bars(s, 0.30, 0.06, 0.70, 0.34)
     s.emoji(E_TAVI, 0.18, 0.52, 0.32, "line:0.55")
     s.emoji(E_REMY, 0.82, 0.52, 0.32, "line:0.55", flip=True)

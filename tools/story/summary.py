@@ -17,6 +17,9 @@ sys.path.insert(0, HERE)
 
 import texts  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(HERE))
+import readme_tables  # noqa: E402  the README's copy of the table
+
 
 def find_checker():
     found = sorted(glob.glob(os.path.join(ROOT, "build*", "tools", "checker", "nonogram-check")))
@@ -34,10 +37,12 @@ def main(argv, quiet=False):
     by_ep = {}
     for p in report["puzzles"]:
         by_ep.setdefault(p["stage"], []).append(p)
-    rows = ["# Story collection: checker summary", "",
-            "Made by `tools/story/summary.py` from `nonogram-check --json --collection BigMap`.",
+    rows = ["Made by `tools/story/summary.py` from `nonogram-check --json --collection BigMap`.",
             "Difficulty is the checker's figure (rounds of line logic; no puzzle needs probing or",
-            "guessing). Fill is the share of filled cells.", "",
+            "guessing). Fill is the share of filled cells. A small puzzle passes when it has one",
+            "solution, line logic alone solves it, at least 20 % of its cells are filled, at most",
+            "half of its lines are empty and it is not noise (filled cells all alone); the",
+            "episodes' mean difficulty rises from each episode to the next.", "",
             "| Episode | Title | Small puzzles | Cells each | Mean difficulty | Hardest | Mean fill | Pass |",
             "|---:|---|---:|---:|---:|---:|---:|---:|"]
     total = passed = 0
@@ -55,10 +60,10 @@ def main(argv, quiet=False):
         rows.append("| %d | %s | %d × %d = %d | %d × %d | %.1f | %d | %d %% | %d / %d |"
                     % (ep + 1, texts.EPISODES[ep]["eng"][0], side, side, n, cell, cell, diff, hard,
                        round(fill * 100), ok, n))
-    rows += ["", "%d small puzzles, %d pass (non-empty, unique, solvable by line logic alone)."
-             % (total, passed), ""]
+    rows += ["", "%d small puzzles, %d pass; %d collection errors." % (total, passed, len(report["errors"])), ""]
     with open(os.path.join(ROOT, "docs", "story", "summary.md"), "w", encoding="utf-8") as f:
-        f.write("\n".join(rows))
+        f.write("# Story collection: checker summary\n\n" + "\n".join(rows))
+    readme_tables.put("story", "tools/story/summary.py", "\n".join(rows))
     if not quiet:
         print("\n".join(rows))
     return 0 if report["passed"] else 1
