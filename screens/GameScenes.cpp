@@ -17,6 +17,7 @@
 #include "screens/title/Page1Scene.h"
 #include "screens/title/Page2Scene.h"
 #include "tutorial/PageHowToScene.h"
+#include "tutorial/PageIntroScene.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ void GameScenes::Register() {
     // One line per scene; a screen still to be built is a PlaceholderScene.
     Add(SceneNames::Loading, &LoadingScene::Build);
     Add(SceneNames::MgrLoading, &MgrLoadingScene::Build);
-    Add(SceneNames::PageIntro, [] { PlaceholderScene::Build(SceneNames::PageIntro); });
+    Add(SceneNames::PageIntro, &PageIntroScene::Build);
     Add(SceneNames::Page1, &Page1Scene::Build);
     Add(SceneNames::Page2, &Page2Scene::Build);
     Add(SceneNames::PageItem, [] { PlaceholderScene::Build(SceneNames::PageItem); });
