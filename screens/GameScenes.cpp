@@ -9,6 +9,8 @@
 #include "screens/SceneNames.h"
 #include "screens/ScreenEntry.h"
 #include "screens/complete/PageCompleteScene.h"
+#include "screens/items/PageItem2Scene.h"
+#include "screens/items/PageItemScene.h"
 #include "screens/play/PagePlayButtonController.h"
 #include "screens/play/PagePlayScene.h"
 #include "screens/startup/LoadingScene.h"
@@ -47,8 +49,8 @@ void GameScenes::Register() {
     Add(SceneNames::PageIntro, &PageIntroScene::Build);
     Add(SceneNames::Page1, &Page1Scene::Build);
     Add(SceneNames::Page2, &Page2Scene::Build);
-    Add(SceneNames::PageItem, [] { PlaceholderScene::Build(SceneNames::PageItem); });
-    Add(SceneNames::PageItem2, [] { PlaceholderScene::Build(SceneNames::PageItem2); });
+    Add(SceneNames::PageItem, &PageItemScene::Build);
+    Add(SceneNames::PageItem2, &PageItem2Scene::Build);
     Add(SceneNames::PageStory, &PageStoryScene::Build);
     Add(SceneNames::PageEpliogue, [] { PlaceholderScene::Build(SceneNames::PageEpliogue); });
     Add(SceneNames::PageHowTo, &PageHowToScene::Build);

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalogue/SettingMgr.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
+#include "engine/Device.h"
+#include "engine/PictureLoader.h"
+#include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "ui/UiSprite.h"
 #include "services/CafePalette.h"
 #include "services/CanvasScaleSetter.h"
 #include "services/SafeNotch.h"
+#include "services/Utility.h"
+#include "services/PageController.h"
 #include "ui/PopUp.h"
 
 namespace game {
@@ -54,19 +60,41 @@ Vector2 MenuUi::CanvasSize() {
     return {screen.x / factor, screen.y / factor};
 }
 
-engine::Image* MenuUi::Background(engine::Transform* parent, const char* sprite, Color fallback) {
-    GameObject* fill = GameObject::CreateUI("Backdrop", parent);
+engine::Image* MenuUi::Background(engine::Transform* canvas, engine::Transform* safe, const char* sprite,
+                                  Color fallback) {
+    GameObject* fill = GameObject::CreateUI("Backdrop", canvas);
     fill->rectTransform()->Stretch();
+    fill->transform()->SetAsFirstSibling();
     AddImage(fill, nullptr, fallback, false);
     const float k = BackgroundScale();
-    GameObject* background = Element("Background", parent, kTop, {}, {kDesign.x * k, kDesign.y * k});
+    GameObject* background = Element("Background", safe, kTop, {}, {kDesign.x * k, kDesign.y * k});
     background->rectTransform()->SetPivot({0.5f, 1.0f});
+    background->transform()->SetAsFirstSibling();
     return AddImage(background, sprite, fallback, false);
 }
 
-float MenuUi::BackgroundScale() {
+Vector2 MenuUi::SafeSize() {
     const Vector2 canvas = CanvasSize();
-    return std::max(canvas.x / kDesign.x, canvas.y / kDesign.y);
+    const engine::Device& device = engine::Device::Main();
+    const float inset = Utility::IsIOSNotchDesign()
+                            ? SafeNotch::EdgeInset(static_cast<float>(device.screenHeight()), device.safeArea().height,
+                                                   canvas.y)
+                            : 0.0f;
+    return {canvas.x, canvas.y - 2.0f * inset};
+}
+
+std::shared_ptr<engine::Sprite> MenuUi::Picture(const std::string& path) {
+    std::shared_ptr<engine::Texture2D> texture = engine::PictureLoader::Load(path);
+    if (!texture) return nullptr;
+    auto sprite = engine::Sprite::Create(
+        texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+    sprite->name = path;
+    return sprite;
+}
+
+float MenuUi::BackgroundScale() {
+    const Vector2 safe = SafeSize();
+    return std::max(safe.x / kDesign.x, safe.y / kDesign.y);
 }
 
 GameObject* MenuUi::Element(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
@@ -113,6 +141,30 @@ engine::Text* MenuUi::AddLabel(GameObject* go, int size, Color color) {
     GameObject* label = GameObject::CreateUI("Label", go->transform());
     label->rectTransform()->Stretch();
     return AddText(label, size, color);
+}
+
+void MenuUi::AddPageDots(engine::Transform* parent, PageController* pager, Vector2 position) {
+    if (pager == nullptr) return;
+    constexpr float kStep = 34.0f;
+    const int count = pager->maxPage();
+    GameObject* row = Element("PageDots", parent, kBottom, position, {kStep * static_cast<float>(count), 24.0f});
+    auto on = UiSprite::Load("page_dot_on");
+    auto off = UiSprite::Load("page_dot_off");
+    std::vector<engine::Image*> dots;
+    for (int i = 0; i < count; ++i) {
+        GameObject* dot = Element("Dot" + std::to_string(i), row->transform(), {0.0f, 0.5f},
+                                  {kStep * (static_cast<float>(i) + 0.5f), 0.0f}, {20.0f, 20.0f});
+        dots.push_back(AddImage(dot, nullptr, cafe::kRose, false));
+    }
+    auto light = [dots, on, off](int page) {
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            const bool lit = static_cast<int>(i) == page;
+            dots[i]->sprite = lit ? on : off;
+            dots[i]->color = dots[i]->sprite ? Color::white() : (lit ? cafe::kBerry : cafe::kLatte);
+        }
+    };
+    light(pager->CurPage);
+    pager->OnChangePage.Subscribe(light);
 }
 
 PopUp* MenuUi::AddPopUp(const char* name, engine::Transform* parent, Vector2 panelSize, GameObject** panel,

@@ -7,11 +7,16 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Vector2.h"
 
+#include <memory>
+#include <string>
+
 namespace game {
 
+class PageController;
 class PopUp;
 
 class MenuUi {
@@ -24,10 +29,16 @@ public:
     static engine::Transform* SafeArea(engine::Transform* canvas);
     // The canvas size in design units for the current screen.
     [[nodiscard]] static engine::Vector2 CanvasSize();
-    // A 576 x 1024 background scaled to cover the whole canvas, its top edge on
-    // the canvas's top edge (the awnings stay in view, the bottom is cropped on
-    // wide screens).
-    static engine::Image* Background(engine::Transform* parent, const char* sprite, engine::Color fallback);
+    // The size of the SafeArea panel: the canvas less what a notch takes.
+    [[nodiscard]] static engine::Vector2 SafeSize();
+    // A picture resource ("Textures/Cafe/0") as a whole-picture sprite, or null.
+    [[nodiscard]] static std::shared_ptr<engine::Sprite> Picture(const std::string& path);
+    // A 576 x 1024 background scaled to cover the safe area, its top edge on the
+    // safe area's top edge (the awnings stay in view under a notch, the bottom
+    // is cropped on wide screens), over a flat `fallback` fill of the whole
+    // canvas. Drawn behind everything already under `safe`.
+    static engine::Image* Background(engine::Transform* canvas, engine::Transform* safe, const char* sprite,
+                                     engine::Color fallback);
     // How much Background enlarges its picture on this screen (1 on 9:16, more
     // on wider screens): things placed under the awnings move down by it.
     [[nodiscard]] static float BackgroundScale();
@@ -51,6 +62,10 @@ public:
     // `parent`, its panel of `panelSize` returned through `panel`.
     static PopUp* AddPopUp(const char* name, engine::Transform* parent, engine::Vector2 panelSize,
                            engine::GameObject** panel, const char* panelSprite = "popup_panel_plain");
+
+    // One dot per page of `pager` (already set up), centred at `position` from
+    // the bottom of `parent`; the dot of the page shown is lit.
+    static void AddPageDots(engine::Transform* parent, PageController* pager, engine::Vector2 position);
 
     static constexpr engine::Vector2 kCentre{0.5f, 0.5f};
     static constexpr engine::Vector2 kTop{0.5f, 1.0f};

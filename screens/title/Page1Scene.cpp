@@ -43,8 +43,8 @@ struct RoundButton {
 void Page1Scene::Build() {
     const int language = SettingMgr::LANGUAGE();
     engine::Transform* canvas = MenuUi::Canvas("Page1Canvas");
-    MenuUi::Background(canvas, "bg_title", kCream);
     engine::Transform* ui = MenuUi::SafeArea(canvas);
+    MenuUi::Background(canvas, ui, "bg_title", kCream);
     auto* controller = GameObject::Create("Page1ButtonController")->AddComponent<Page1ButtonController>();
 
     GameObject* logo = MenuUi::Element("Logo", ui, MenuUi::kCentre, {0.0f, 150.0f}, {500.0f, 220.0f});

@@ -41,8 +41,8 @@ GameObject* Card(const char* name, engine::Transform* ui, float y, const char* s
 void Page2Scene::Build() {
     const int language = SettingMgr::LANGUAGE();
     engine::Transform* canvas = MenuUi::Canvas("Page2Canvas");
-    MenuUi::Background(canvas, "bg_mode", kCream);
     engine::Transform* ui = MenuUi::SafeArea(canvas);
+    MenuUi::Background(canvas, ui, "bg_mode", kCream);
     auto* controller = GameObject::Create("Page2ButtonController")->AddComponent<Page2ButtonController>();
 
     // The heading stands just under the awnings, which grow with the background.
