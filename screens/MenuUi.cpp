@@ -73,6 +73,17 @@ engine::Image* MenuUi::Background(engine::Transform* canvas, engine::Transform* 
     return AddImage(background, sprite, fallback, false);
 }
 
+engine::Image* MenuUi::Background(engine::Transform* canvas, const char* sprite, Color fallback) {
+    GameObject* fill = GameObject::CreateUI("Backdrop", canvas);
+    fill->rectTransform()->Stretch();
+    AddImage(fill, nullptr, fallback, false);
+    const Vector2 size = CanvasSize();
+    const float k = std::max(size.x / kDesign.x, size.y / kDesign.y);
+    GameObject* background = Element("Background", canvas, kTop, {}, {kDesign.x * k, kDesign.y * k});
+    background->rectTransform()->SetPivot({0.5f, 1.0f});
+    return AddImage(background, sprite, fallback, false);
+}
+
 Vector2 MenuUi::SafeSize() {
     const Vector2 canvas = CanvasSize();
     const engine::Device& device = engine::Device::Main();

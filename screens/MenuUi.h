@@ -39,6 +39,8 @@ public:
     // canvas. Drawn behind everything already under `safe`.
     static engine::Image* Background(engine::Transform* canvas, engine::Transform* safe, const char* sprite,
                                      engine::Color fallback);
+    // The same on the whole canvas (its top edge on the canvas's top edge, under a notch too).
+    static engine::Image* Background(engine::Transform* canvas, const char* sprite, engine::Color fallback);
     // How much Background enlarges its picture on this screen (1 on 9:16, more
     // on wider screens): things placed under the awnings move down by it.
     [[nodiscard]] static float BackgroundScale();
