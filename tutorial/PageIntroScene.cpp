@@ -102,8 +102,8 @@ void PageIntroScene::Build() {
     const Vector2 canvasSize = MenuUi::CanvasSize();
 
     Transform* canvas = MenuUi::Canvas("IntroCanvas");
-    MenuUi::Background(canvas, "bg_story", kCream);
     Transform* safe = MenuUi::SafeArea(canvas);
+    MenuUi::Background(canvas, safe, "bg_story", kCream);
     GameObject* controllerObject = GameObject::Create("IntroButtonController");
     auto* buttons = controllerObject->AddComponent<IntroButtonController>();
 
