@@ -105,6 +105,36 @@ TEST(LineSolver, MatchesBruteForceOnRandomLines) {
     }
 }
 
+// Lines up to 62 cells are solved a word at a time, longer ones by the
+// table: both must agree on lines of every length up to the word's end.
+TEST(LineSolver, WordAndTableAgreeOnLinesUpToTheWordsEnd) {
+    std::mt19937 rng(6262);
+    LineSolver solver;
+    int fitted = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = 1 + static_cast<int>(rng() % LineSolver::kWordCells);
+        std::vector<std::uint8_t> truth(n);
+        const unsigned density = 30 + rng() % 50;
+        for (auto& c : truth) c = rng() % 100 < density ? 1 : 0;
+        const std::vector<int> clue = RunsOf(truth);
+        // Mostly knowledge taken from the true line, sometimes a wrong cell.
+        std::vector<CellMask> known(n, kUnknown);
+        for (int i = 0; i < n; ++i) {
+            const auto r = rng() % 16;
+            if (r < 3) known[i] = truth[i] != 0 ? kFilled : kEmpty;
+            if (r == 3 && trial % 4 == 0) known[i] = truth[i] != 0 ? kEmpty : kFilled;
+        }
+        auto byWord = known;
+        auto byTable = known;
+        const bool wordFits = solver.Solve(clue, byWord);
+        ASSERT_EQ(wordFits, solver.SolveByTable(clue, byTable)) << LineText(known);
+        ASSERT_EQ(LineText(byWord), LineText(byTable)) << LineText(known);
+        fitted += wordFits ? 1 : 0;
+    }
+    EXPECT_GT(fitted, 10000) << "most cases must fit, or the comparison shows little";
+    EXPECT_LT(fitted, 20000) << "some must not";
+}
+
 // ---------------------------------------------------------------- whole puzzles
 
 struct PuzzleCase {
@@ -167,16 +197,17 @@ TEST(Solver, ProvesCluesWithoutSolution) {
     }
 }
 
-// Lines longer than 32 cells go through their own memo: the answers must be
-// the same as from the short-line path, on boards where the search is needed.
+// Lines longer than a word go through a memo once the search begins: the
+// answers must stay true, and the same for the board turned on its side.
 TEST(Solver, LongLinesGiveTheSameAnswersAsTheirTranspose) {
     std::mt19937 rng(77);
+    int searched = 0;
     for (int trial = 0; trial < 4; ++trial) {
-        Grid wide(40, 12);
+        Grid wide(70, 12);
         for (auto& c : wide.cells) c = rng() % 100 < 55 ? 1 : 0;
-        Grid tall(12, 40);
+        Grid tall(12, 70);
         for (int y = 0; y < 12; ++y) {
-            for (int x = 0; x < 40; ++x) tall.Set(y, x, wide.At(x, y));
+            for (int x = 0; x < 70; ++x) tall.Set(y, x, wide.At(x, y));
         }
         const SolveResult a = SolveClues(CluesFromGrid(wide));
         const SolveResult b = SolveClues(CluesFromGrid(tall));
@@ -185,7 +216,9 @@ TEST(Solver, LongLinesGiveTheSameAnswersAsTheirTranspose) {
         EXPECT_EQ(a.lineSolvable, b.lineSolvable) << trial;
         for (const Grid& g : a.found) EXPECT_EQ(CluesFromGrid(g), CluesFromGrid(wide));
         for (const Grid& g : b.found) EXPECT_EQ(CluesFromGrid(g), CluesFromGrid(tall));
+        searched += a.probeRounds > 0 ? 1 : 0;
     }
+    EXPECT_GT(searched, 0) << "the memo is only used by the search";
 }
 
 // The search stops at its time limit (or node limit) and says which it was;

@@ -1,6 +1,111 @@
 #include "tools/checker/LineSolver.h"
 
+#include <cstdint>
+
 namespace nonocheck {
+
+bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
+    return line.size() <= static_cast<std::size_t>(kWordCells) ? SolveByWord(clue, line) : SolveByTable(clue, line);
+}
+
+namespace {
+
+using Bits = std::uint64_t;
+
+// Spreads every seed bit upwards through the unbroken stretch of `through`
+// above it (the seed itself need not be in `through`): six shift steps.
+Bits FillUp(Bits seeds, Bits through) {
+    seeds |= (seeds << 1) & through;
+    through &= through << 1;
+    seeds |= (seeds << 2) & through;
+    through &= through << 2;
+    seeds |= (seeds << 4) & through;
+    through &= through << 4;
+    seeds |= (seeds << 8) & through;
+    through &= through << 8;
+    seeds |= (seeds << 16) & through;
+    through &= through << 16;
+    seeds |= (seeds << 32) & through;
+    return seeds;
+}
+
+// The same downwards.
+Bits FillDown(Bits seeds, Bits through) {
+    seeds |= (seeds >> 1) & through;
+    through &= through >> 1;
+    seeds |= (seeds >> 2) & through;
+    through &= through >> 2;
+    seeds |= (seeds >> 4) & through;
+    through &= through >> 4;
+    seeds |= (seeds >> 8) & through;
+    through &= through >> 8;
+    seeds |= (seeds >> 16) & through;
+    through &= through >> 16;
+    seeds |= (seeds >> 32) & through;
+    return seeds;
+}
+
+// Bit s set when cells [s, s + len) may all be filled.
+Bits RunStarts(Bits mayFill, int len) {
+    Bits starts = mayFill;
+    for (int t = 1; t < len && starts != 0; ++t) starts &= mayFill >> t;
+    return starts;
+}
+
+}  // namespace
+
+// The table's recurrences with one word per run: bit i of front[j] is
+// front(i, j), bit i of back[j] is back(i, j), in the terms described above
+// SolveByTable. Cell n is the pad, always free to be empty.
+bool LineSolver::SolveByWord(std::span<const int> clue, std::span<CellMask> line) {
+    const int n = static_cast<int>(line.size());
+    const int k = static_cast<int>(clue.size());
+    Bits mayEmpty = Bits{1} << n;  // the pad
+    Bits mayFill = 0;
+    for (int i = 0; i < n; ++i) {
+        mayEmpty |= static_cast<Bits>((line[i] & kEmpty) != 0) << i;
+        mayFill |= static_cast<Bits>((line[i] & kFilled) != 0) << i;
+    }
+    int need = 0;
+    for (int run : clue) need += run + 1;
+    if (need > n + 1) return false;
+
+    Bits front[kWordCells / 2 + 2];
+    Bits back[kWordCells / 2 + 2];
+    Bits starts[kWordCells / 2 + 1];
+    // front(i, j) with i > 0 needs cell i - 1 empty: bit i of afterGap.
+    const Bits afterGap = mayEmpty << 1;
+    front[0] = FillUp(1, afterGap);
+    for (int j = 0; j < k; ++j) {
+        starts[j] = RunStarts(mayFill, clue[j]);
+        const Bits ends = ((front[j] & starts[j]) << (clue[j] + 1)) & afterGap;
+        front[j + 1] = FillUp(ends, afterGap);
+    }
+    if (((front[k] >> (n + 1)) & 1u) == 0) return false;
+
+    back[k] = FillDown(Bits{1} << (n + 1), mayEmpty);
+    for (int j = k - 1; j >= 0; --j) {
+        const int len = clue[j];
+        const Bits begins = starts[j] & (mayEmpty >> len) & (back[j + 1] >> (len + 1));
+        back[j] = FillDown(begins, mayEmpty);
+    }
+
+    Bits filled = 0;
+    Bits empty = 0;
+    for (int j = 0; j <= k; ++j) empty |= front[j] & back[j];
+    for (int j = 0; j < k; ++j) {
+        const int len = clue[j];
+        const Bits begins = front[j] & starts[j] & (mayEmpty >> len) & (back[j + 1] >> (len + 1));
+        Bits cover = begins;
+        for (int t = 1; t < len; ++t) cover |= begins << t;
+        filled |= cover;
+    }
+    empty >>= 1;  // cell i is empty where front(i + 1, j) and back(i + 1, j) meet
+    for (int i = 0; i < n; ++i) {
+        line[i] = static_cast<CellMask>(((empty >> i) & 1u) * kEmpty | ((filled >> i) & 1u) * kFilled);
+    }
+    return true;
+}
 
 // The line is padded with one known-empty cell at its end, so that every run
 // is followed by a gap cell and the tables need no special case for a run
@@ -12,7 +117,7 @@ namespace nonocheck {
 // A cell may be empty when front(i + 1, j) and back(i + 1, j) hold for some j;
 // it may be filled when some run j can start at s ≤ i < s + len with
 // front(s, j) and back(s + len + 1, j + 1).
-bool LineSolver::Solve(std::span<const int> clue, std::span<CellMask> line) {
+bool LineSolver::SolveByTable(std::span<const int> clue, std::span<CellMask> line) {
     const int n = static_cast<int>(line.size());
     const int k = static_cast<int>(clue.size());
     const int padded = n + 1;

@@ -2,6 +2,8 @@
 // The exact line solver: given one line's clue and what is known of its cells,
 // it finds every cell that has the same value in all arrangements of the clue
 // that fit, by dynamic programming over (cell, run) pairs: O(length × runs).
+// Lines of up to 62 cells run the same recurrences on 64-bit words, every
+// cell of a run at once: O(length + runs × 6) word operations.
 
 #include <span>
 #include <vector>
@@ -16,7 +18,15 @@ public:
     // Returns false (and leaves `line` unchanged) when no arrangement fits.
     bool Solve(std::span<const int> clue, std::span<CellMask> line);
 
+    // The same answer by the table of (cell, run) pairs, for lines of any
+    // length; Solve uses it past kWordCells.
+    bool SolveByTable(std::span<const int> clue, std::span<CellMask> line);
+
+    static constexpr int kWordCells = 62;  // the cells, the pad and the end fit one word
+
 private:
+    bool SolveByWord(std::span<const int> clue, std::span<CellMask> line);
+
     // Scratch tables kept between calls so a solve allocates nothing once warm.
     std::vector<char> _front;   // (n + 2) × (k + 1): prefix [0, i) holds runs [0, j)
     std::vector<char> _back;    // (n + 2) × (k + 1): suffix [i, n] holds runs [j, k)

@@ -13,7 +13,6 @@ bool IsSingle(CellMask m) { return m == kEmpty || m == kFilled; }
 
 Solver::Solver(const Clues& clues) : _clues(clues), _w(clues.width), _h(clues.height) {
     _queued.assign(static_cast<std::size_t>(_w + _h), 0);
-    _memo.resize(static_cast<std::size_t>(_w + _h));
     _longMemo.resize(static_cast<std::size_t>(_w + _h));
 }
 
@@ -91,33 +90,12 @@ constexpr std::size_t kMemoLimit = 1u << 20;  // answers kept before the memo st
 }  // namespace
 
 bool Solver::SolveLine(int line, std::vector<CellMask>& cells) {
-    constexpr std::uint64_t kNoFit = ~0ull;
-    const std::vector<int>& clue = line < _h ? _clues.rows[line] : _clues.cols[line - _h];
-    const std::size_t n = cells.size();
-    if (!_useMemo) return _line.Solve(clue, cells);
-    if (n > 32) return SolveLongLine(line, cells);
-    std::uint64_t packed = 0;
-    for (std::size_t i = 0; i < n; ++i) packed |= static_cast<std::uint64_t>(cells[i]) << (2 * i);
-    auto& memo = _memo[line];
-    if (auto it = memo.find(packed); it != memo.end()) {
-        if (it->second == kNoFit) return false;
-        for (std::size_t i = 0; i < n; ++i) cells[i] = static_cast<CellMask>((it->second >> (2 * i)) & 3u);
-        return true;
+    // A line that fits a word is solved faster than it is looked up; longer
+    // ones go through the memo once the search has begun.
+    if (!_useMemo || cells.size() <= static_cast<std::size_t>(LineSolver::kWordCells)) {
+        return _line.Solve(line < _h ? _clues.rows[line] : _clues.cols[line - _h], cells);
     }
-    if (_memoSize > kMemoLimit) {
-        for (auto& m : _memo) m.clear();
-        for (auto& m : _longMemo) m.clear();
-        _memoSize = 0;
-    }
-    ++_memoSize;
-    if (!_line.Solve(clue, cells)) {
-        memo.emplace(packed, kNoFit);
-        return false;
-    }
-    std::uint64_t answer = 0;
-    for (std::size_t i = 0; i < n; ++i) answer |= static_cast<std::uint64_t>(cells[i]) << (2 * i);
-    memo.emplace(packed, answer);
-    return true;
+    return SolveLongLine(line, cells);
 }
 
 // Four cells a byte. A line's cells are never all unknown-free and zero at
@@ -134,7 +112,6 @@ bool Solver::SolveLongLine(int line, std::vector<CellMask>& cells) {
         return true;
     }
     if (_memoSize > kMemoLimit) {
-        for (auto& m : _memo) m.clear();
         for (auto& m : _longMemo) m.clear();
         _memoSize = 0;
     }

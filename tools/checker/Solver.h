@@ -72,21 +72,20 @@ private:
 
     static constexpr long kFirstRunNodes = 200;  // the plain search's share before restarts
     static constexpr long kRestartUnit = 50;      // nodes of a restart, times Luby's number
-    static constexpr long kRestartNodes = 4000;   // all restarts together
+    static constexpr long kRestartNodes = 4000;        // all restarts together
     void Search(Board board, int depth, SolveResult& result, const SolveLimits& limits);
     [[nodiscard]] Grid ToGrid(const Board& board) const;
     [[nodiscard]] bool IsSolved(const Board& board) const;
 
-    // Solves one line through a memo of earlier answers: probing and
-    // guessing meet the same line states again and again. Lines of up to 32
-    // cells are keyed by one word, longer ones by their packed bytes.
+    // Solves one line; lines longer than a word go through a memo of
+    // earlier answers (probing and guessing meet the same line states again
+    // and again), keyed by their packed bytes.
     bool SolveLine(int line, std::vector<CellMask>& cells);
     bool SolveLongLine(int line, std::vector<CellMask>& cells);
 
     Clues _clues;
-    // Per line: packed cells (two bits a cell) to the packed answer, or to
-    // kNoFit (an empty string for long lines) when no arrangement fits.
-    std::vector<std::unordered_map<std::uint64_t, std::uint64_t>> _memo;
+    // Per long line: packed cells (two bits a cell) to the packed answer, or
+    // to an empty string when no arrangement fits.
     std::vector<std::unordered_map<std::string, std::string>> _longMemo;
     std::size_t _memoSize = 0;
     std::string _key;
