@@ -58,9 +58,11 @@ ItemStage* BuildSlot(int index, engine::Transform* page, Vector2 position, engin
     GameObject* size = MenuUi::Element("SizeText", slot->transform(), MenuUi::kCentre, {0.0f, 18.0f}, {150.0f, 60.0f});
     engine::Text* sizeText = MenuUi::AddText(size, 30, kBerry);
     sizeText->SetBold(true);
-    GameObject* name = MenuUi::Element("NameText", slot->transform(), MenuUi::kCentre, {0.0f, -74.0f},
-                                       {kSlot.x - 12.0f, 34.0f});
-    engine::Text* nameText = MenuUi::AddText(name, 18, kCocoa);
+    // Room for a name of two lines ("Leaves in the Wind") under the picture.
+    GameObject* name = MenuUi::Element("NameText", slot->transform(), MenuUi::kCentre, {0.0f, -72.0f},
+                                       {kSlot.x - 12.0f, 46.0f});
+    engine::Text* nameText = MenuUi::AddText(name, 17, kCocoa);
+    nameText->SetLineSpacing(0.9f);
 
     return slot->AddComponentWith<ItemStage>([&](ItemStage& s) {
         s._sizeText = sizeText;
