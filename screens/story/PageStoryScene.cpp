@@ -1,11 +1,13 @@
 #include "screens/story/PageStoryScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/SettingMgr.h"
 #include "engine/Button.h"
+#include "engine/Device.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
@@ -14,11 +16,14 @@
 #include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Scrollbar.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "screens/MenuUi.h"
 #include "screens/story/LastLockTextSetter.h"
 #include "screens/story/PageStoryButtonController.h"
 #include "screens/story/RewardChecker.h"
+#include "screens/story/ScrollHandle.h"
 #include "screens/story/StoryStage.h"
 #include "screens/story/StoryStageController.h"
 #include "services/CafePalette.h"
@@ -27,6 +32,7 @@
 #include "services/PageController.h"
 #include "services/SafeNotch.h"
 #include "services/Swipe.h"
+#include "services/Utility.h"
 #include "ui/OnOffToggle.h"
 #include "ui/UiSprite.h"
 
@@ -93,6 +99,18 @@ engine::Button* IconButton(const char* name, Transform* parent, Vector2 anchor, 
     return button;
 }
 
+// The solid part of the background's header band below the safe area's top,
+// in canvas units: 102 of the 1024 the background is drawn over, stretched
+// with the canvas's height, less the share a notch takes.
+float HeaderHeight() {
+    const float canvasHeight = MenuUi::CanvasSize().y;
+    const engine::Device& device = engine::Device::Main();
+    const float inset = Utility::IsIOSNotchDesign()
+                            ? SafeNotch::EdgeInset(static_cast<float>(device.screenHeight()), device.safeArea().height, canvasHeight)
+                            : 0.0f;
+    return 102.0f * canvasHeight / 1024.0f - inset;
+}
+
 const char* Pick(const char* kor, const char* eng, const char* jap) {
     const int language = SettingMgr::LANGUAGE();
     return language == 1 ? eng : language == 2 ? jap : kor;
@@ -132,9 +150,14 @@ void PageStoryScene::Build() {
     safeArea->AddComponentWith<SafeNotch>([&](SafeNotch& n) { n.canvas = canvasObject->rectTransform(); });
     Transform* safe = safeArea->transform();
 
-    engine::Button* back = IconButton("BackButton", safe, kTopLeft, {62.0f, -62.0f}, 88.0f, "btn_back", "<");
+    // The back button and the title sit on the paper's header band, which grows
+    // with the screen's height; a notch covers its top.
+    const float header = HeaderHeight();
+    const float backSide = std::min(88.0f, header - 8.0f);
+    engine::Button* back =
+        IconButton("BackButton", safe, kTopLeft, {18.0f + backSide * 0.5f, -header * 0.5f}, backSide, "btn_back", "<");
 
-    Text* title = AddText(Element("TitleText", safe, {0.5f, 1.0f}, {0.0f, -58.0f}, {360.0f, 64.0f}), 44, kBerry,
+    Text* title = AddText(Element("TitleText", safe, {0.5f, 1.0f}, {0.0f, -header * 0.5f}, {360.0f, 64.0f}), 44, kBerry,
                           engine::TextAnchor::MiddleCenter);
     title->SetBold(true);
     Text* mapSize = AddText(Element("MapSizeText", safe, {0.5f, 1.0f}, {0.0f, -140.0f}, {220.0f, 30.0f}), 24, kCocoa,
@@ -162,8 +185,8 @@ void PageStoryScene::Build() {
     AddImage(lock, nullptr, Color(kCream.r, kCream.g, kCream.b, 0.94f), true);
     AddImage(Element("LockBadge", lock->transform(), kCentre, {0.0f, 70.0f}, {120.0f, 120.0f}),
              UiSprite::Load("lock_badge"), kCaramel, false);
-    GameObject* lockText = Element("LockText", lock->transform(), kCentre, {0.0f, -70.0f}, {440.0f, 120.0f});
-    AddText(lockText, 26, kCocoa, engine::TextAnchor::MiddleCenter)->SetLineSpacing(1.2f);
+    GameObject* lockText = Element("LockText", lock->transform(), kCentre, {0.0f, -70.0f}, {476.0f, 130.0f});
+    AddText(lockText, 23, kCocoa, engine::TextAnchor::MiddleCenter)->SetLineSpacing(1.2f);
     lockText->AddComponent<LastLockTextSetter>();
     lock->SetActive(false);
 
@@ -182,7 +205,24 @@ void PageStoryScene::Build() {
     infoObject->rectTransform()->Stretch({18.0f, 12.0f}, {18.0f, 12.0f});
     Text* info = AddText(infoObject, 22, kCocoa, engine::TextAnchor::UpperLeft);
     info->SetLineSpacing(1.15f);
-    scroll->AddComponentWith<engine::ScrollRect>([&](engine::ScrollRect& s) { s.content = content->rectTransform(); });
+    // A thin bar at the right edge, shown while the story is longer than the view.
+    GameObject* barObject = Element("Scrollbar", scroll->transform(), {1.0f, 0.5f}, {-10.0f, 0.0f}, {8.0f, 112.0f});
+    Image* barTrack = AddImage(barObject, nullptr, Color(kLatte.r, kLatte.g, kLatte.b, 0.8f), true);
+    GameObject* handleObject = GameObject::CreateUI("Handle", barObject->transform());
+    handleObject->rectTransform()->Stretch();
+    Image* barHandle = AddImage(handleObject, nullptr, kCaramel, false);
+    auto* bar = barObject->AddComponentWith<engine::Scrollbar>(
+        [&](engine::Scrollbar& b) { b.handleRect = handleObject->rectTransform(); });
+    auto* scrollRect = scroll->AddComponentWith<engine::ScrollRect>([&](engine::ScrollRect& s) {
+        s.content = content->rectTransform();
+        s.verticalScrollbar = bar;
+    });
+    barObject->AddComponentWith<ScrollHandle>([&](ScrollHandle& h) {
+        h.scrollRect = scrollRect;
+        h.scrollbar = bar;
+        h.track = barTrack;
+        h.handle = barHandle;
+    });
 
     // The colour switch with its caption, and the epilogue door.
     AddText(Element("ColorLabel", safe, kCentre, {-150.0f, -322.0f}, {200.0f, 34.0f}), 22, kCocoa,

@@ -14,10 +14,11 @@
 //                        starts with (one per five cells of side, and one)
 //   {last:P}             the last column (or row) of page P's grid
 //   {puzzles:P}          the number of small puzzles on page P
-// where C and R may be "last" as well. A header line
-//   # fixture: all-but P C R
-// writes a completion record into DATA_DIR that has every small puzzle of
-// page P solved but that one.
+// where C and R may be "last" as well. Header lines write a completion record
+// into DATA_DIR:
+//   # fixture: all-but P C R   every small puzzle of page P solved but that one
+//   # fixture: pages A B       every small puzzle of pages A to B solved
+//   # fixture: rows P K        the first K rows of page P's grid solved
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -89,6 +90,58 @@ std::vector<std::pair<int, int>> Cells(const MapData& puzzle, bool filled) {
     return cells;
 }
 
+// Marks the small puzzles of `page` for which `keep(column, row)` holds as solved.
+template <typename Keep>
+void Solved(int page, Keep keep) {
+    BigMapData* picture = Page(page);
+    for (int y = 0; y < picture->MAX_CHILD_COUNT; ++y) {
+        for (int x = 0; x < picture->MAX_CHILD_COUNT; ++x) {
+            if (keep(x, y)) game::MapMgr::Instance()->SaveLocalCompleteData(picture->GetMapData(x, y)->NUMBER);
+        }
+    }
+}
+
+// One "# fixture:" line: all-but P C R, pages A B (every puzzle of pages A to
+// B), rows P K (the first K rows of page P). The store is written after each.
+bool Fixture(const std::string& kind, std::istringstream& words, std::string& error) {
+    if (kind == "all-but") {
+        int page = 0, col = 0, row = 0;
+        std::string c, r;
+        words >> page >> c >> r;
+        if (!Coordinate(c, page, col) || !Coordinate(r, page, row)) {
+            error = "no such puzzle";
+            return false;
+        }
+        Solved(page, [&](int x, int y) { return x != col || y != row; });
+    } else if (kind == "pages") {
+        int first = 0, last = -1;
+        words >> first >> last;
+        for (int page = first; page <= last; ++page) {
+            if (Page(page) == nullptr) {
+                error = "no page " + std::to_string(page);
+                return false;
+            }
+            Solved(page, [](int, int) { return true; });
+        }
+    } else if (kind == "rows") {
+        int page = 0, rows = 0;
+        words >> page >> rows;
+        if (Page(page) == nullptr) {
+            error = "no such page";
+            return false;
+        }
+        Solved(page, [rows](int, int y) { return y < rows; });
+    } else {
+        error = "unknown fixture";
+        return false;
+    }
+    if (!engine::KeyValueStore::Main().Save()) {
+        error = "the store could not be written";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,22 +180,18 @@ int main(int argc, char** argv) {
         std::string verb, c, r;
         int page = 0;
         words >> verb;
-        if (verb == "solve" || verb == "miss" || line.rfind("# fixture: all-but ", 0) == 0) {
-            if (verb == "#") words >> verb >> verb;  // "# fixture: all-but"
+        if (line.rfind("# fixture: ", 0) == 0) {
+            words >> verb >> verb;  // "#", "fixture:", the kind
+            std::string error;
+            if (!Fixture(verb, words, error)) return Fail(error + ": " + line);
+            out << line << "\n";
+            continue;
+        }
+        if (verb == "solve" || verb == "miss") {
             int col = 0, row = 0;
             words >> page >> c >> r;
             if (!Coordinate(c, page, col) || !Coordinate(r, page, row)) return Fail("no such puzzle: " + line);
             MapData* puzzle = Page(page)->GetMapData(col, row);
-            if (verb == "all-but") {
-                for (int y = 0; y < Page(page)->MAX_CHILD_COUNT; ++y) {
-                    for (int x = 0; x < Page(page)->MAX_CHILD_COUNT; ++x) {
-                        if (x != col || y != row) game::MapMgr::Instance()->SaveLocalCompleteData(Page(page)->GetMapData(x, y)->NUMBER);
-                    }
-                }
-                if (!engine::KeyValueStore::Main().Save()) return Fail("the store could not be written");
-                out << line << "\n";
-                continue;
-            }
             int count = 0;
             if (verb == "miss") {
                 std::string k;

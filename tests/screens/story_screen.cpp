@@ -40,6 +40,12 @@ using testing::kFrame;
 
 constexpr int kCell = 5;  // the smallest puzzles a collection may hold
 
+// Page 10's story is longer than its view.
+constexpr const char* kLongStory =
+    ": a story long enough to scroll, line after line after line, about the cafe on the hill, its "
+    "striped awning, its one window, the smell of coffee, the first guest, the rain, the cat, the "
+    "winter and the spring that came again after it, told slowly.";
+
 // Grid side of each page: 20 on page 2, 5 on page 0, 10 elsewhere.
 int SideOf(int page) { return page == 2 ? 20 : page == 0 ? 5 : 10; }
 
@@ -65,7 +71,8 @@ protected:
         xml << "<BigMap>";
         for (int i = 0; i < StoryStageController::MAX_PAGE; ++i) {
             xml << "<Episode picture=\"p" << i << "\" cell=\"" << kCell << "\"><Text>"
-                << "<eng name=\"Name " << i << "\">Story " << i << "</eng><jap name=\"J\">j</jap><kor name=\"K\">k</kor>"
+                << "<eng name=\"Name " << i << "\">Story " << i << (i == 10 ? kLongStory : "")
+                << "</eng><jap name=\"J\">j</jap><kor name=\"K\">k</kor>"
                 << "</Text></Episode>";
         }
         xml << "</BigMap>";
@@ -137,7 +144,15 @@ TEST_F(StoryScreenTest, APageShowsItsTitleSizeNameAndNumberAndAFinishedOneItsSto
         EXPECT_EQ(TextOf("InfoText"), c.info) << c.page;
         EXPECT_EQ(bigMaps->CurPage(), c.page) << "the epilogue shows this page's episode";
     }
+    // The story's scroll bar shows only when the text is taller than its view.
+    auto barShown = [] { return GameObject::Find("ScrollView/Scrollbar")->GetComponent<engine::Image>()->enabled(); };
     Turn(9);
+    EXPECT_FALSE(barShown());
+    Solve(10);
+    Turn(10);
+    EXPECT_TRUE(barShown());
+    Turn(9);
+    EXPECT_FALSE(barShown());
     EXPECT_EQ(story->ButtonCount(9), 0) << "a finished picture has no buttons";
     EXPECT_TRUE(story->onOffToggle->IsInteractable());
     Turn(8);
