@@ -19,6 +19,7 @@
 #include "screens/items/ItemStage.h"
 #include "screens/items/ItemStageController.h"
 #include "screens/items/PageItem2Scene.h"
+#include "screens/items/PageItemButtonController.h"
 #include "screens/items/PageItemScene.h"
 #include "screens/items/StageCompleteChecker.h"
 #include "services/PageController.h"
@@ -236,6 +237,25 @@ TEST_F(ItemScreensTest, ASlotOpensItsPuzzle) {
     Settle();
     EXPECT_EQ(Scene(), "PagePlay");
     EXPECT_EQ(mapMgr->CurMapData(), Puzzle(2 * kPerStage + 4));
+}
+
+TEST_F(ItemScreensTest, ASecondPressWhileAChangeIsUnderWayChangesNothing) {
+    // Two stage presses in one frame (the cover takes touches only once it is
+    // up): the stage asked for first opens.
+    OpenList();
+    auto* list = engine::Object::FindObjectOfType<PageItemButtonController>();
+    list->NextPageButton(3);
+    list->NextPageButton(5);
+    Settle();
+    EXPECT_EQ(Scene(), "PageItem2");
+    EXPECT_EQ(items->StageNum(), 3);
+    EXPECT_EQ(Slot(0)->mapData(), Puzzle(3 * kPerStage));
+    // The same for two puzzles.
+    Slot(1)->ButtonClick();
+    Slot(2)->ButtonClick();
+    Settle();
+    EXPECT_EQ(Scene(), "PagePlay");
+    EXPECT_EQ(mapMgr->CurMapData(), Puzzle(3 * kPerStage + 1));
 }
 
 TEST_F(ItemScreensTest, AFirstSolveShowsTheHeartAndFadesThePictureInOnlyOnce) {
