@@ -18,6 +18,7 @@
 #include "screens/story/PageStoryScene.h"
 #include "screens/title/Page1Scene.h"
 #include "screens/title/Page2Scene.h"
+#include "tutorial/PageEpliogueScene.h"
 #include "tutorial/PageHowToScene.h"
 #include "tutorial/PageIntroScene.h"
 
@@ -52,7 +53,7 @@ void GameScenes::Register() {
     Add(SceneNames::PageItem, &PageItemScene::Build);
     Add(SceneNames::PageItem2, &PageItem2Scene::Build);
     Add(SceneNames::PageStory, &PageStoryScene::Build);
-    Add(SceneNames::PageEpliogue, [] { PlaceholderScene::Build(SceneNames::PageEpliogue); });
+    Add(SceneNames::PageEpliogue, &PageEpliogueScene::Build);
     Add(SceneNames::PageHowTo, &PageHowToScene::Build);
     Add(SceneNames::PagePlay, &BuildPlay);
     Add(SceneNames::PageComplete, &PageCompleteScene::Build);
