@@ -31,6 +31,11 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+# EXTRA_ARGS: more options from the test itself (a language), after the script's.
+if(DEFINED EXTRA_ARGS)
+  separate_arguments(more UNIX_COMMAND "${EXTRA_ARGS}")
+  list(APPEND extra_args ${more})
+endif()
 set(command ${BINARY} --headless --data-dir ${WORK}/data --screenshot-dir ${WORK}/shots ${extra_args})
 if(use_stdin)
   execute_process(COMMAND ${command} --script - INPUT_FILE ${SCRIPT} WORKING_DIRECTORY ${WORK}

@@ -12,6 +12,11 @@
 //   miss P C R K         taps on K empty cells of that puzzle (K wrong fills);
 //                        K may be "lives": as many as a board of its side
 //                        starts with (one per five cells of side, and one)
+//   solve-puzzle N [first|rest]
+//                        taps on every filled cell of catalogue puzzle N (an
+//                        item puzzle, say), or on the first half of them, or
+//                        on the rest
+//   miss-puzzle N K      taps on K empty cells of catalogue puzzle N
 //   {last:P}             the last column (or row) of page P's grid
 //   {puzzles:P}          the number of small puzzles on page P
 // where C and R may be "last" as well. Header lines write a completion record
@@ -19,6 +24,8 @@
 //   # fixture: all-but P C R   every small puzzle of page P solved but that one
 //   # fixture: pages A B       every small puzzle of pages A to B solved
 //   # fixture: rows P K        the first K rows of page P's grid solved
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -185,6 +192,24 @@ int main(int argc, char** argv) {
             std::string error;
             if (!Fixture(verb, words, error)) return Fail(error + ": " + line);
             out << line << "\n";
+            continue;
+        }
+        if (verb == "solve-puzzle" || verb == "miss-puzzle") {
+            int number = -1;
+            std::string part;
+            words >> number >> part;
+            const MapData* puzzle = game::MapMgr::Instance()->GetMapData(number);
+            const bool miss = verb == "miss-puzzle";
+            const bool known = miss ? !part.empty() && std::all_of(part.begin(), part.end(), ::isdigit)
+                                    : part.empty() || part == "first" || part == "rest";
+            if (puzzle == nullptr || !known) return Fail("no such puzzle or part: " + line);
+            const auto cells = Cells(*puzzle, !miss);
+            const std::size_t half = cells.size() / 2;
+            const std::size_t from = part == "rest" ? half : 0;
+            const std::size_t to = miss ? std::min(cells.size(), static_cast<std::size_t>(std::stoi(part)))
+                                  : part == "first" ? half : cells.size();
+            out << "# " << line << " (" << to - from << " of " << cells.size() << " cells)\n";
+            for (std::size_t i = from; i < to; ++i) out << "tap cell " << cells[i].first << " " << cells[i].second << "\n";
             continue;
         }
         if (verb == "solve" || verb == "miss") {
