@@ -9,6 +9,7 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -146,6 +147,11 @@ void AdVideo::Close() { End(false); }
 
 void AdVideo::Update() {
     if (ended_) return;
+    // The device's back key closes the video as its close button does.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        Close();
+        return;
+    }
     elapsed_ += engine::Time::deltaTime();
     Animate();
     // Counted with a small allowance: 5 s at 1/60 s per frame is 300 frames.

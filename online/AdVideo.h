@@ -2,8 +2,8 @@
 // The local kit's rewarded "video": a full-screen overlay above every screen
 // ("AdVideo") with a little animated cafe scene of our own, a countdown of the
 // seconds left, a progress bar and a "CloseButton". It ends once, either when
-// its time has run (watched) or at the close button (closed early), tells its
-// owner which, and removes itself. It lives in the scene it was opened in.
+// its time has run (watched) or at the close button or the back key (closed
+// early), tells its owner which, and removes itself. It lives in the scene it was opened in.
 
 #include <functional>
 #include <memory>

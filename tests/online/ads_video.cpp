@@ -108,6 +108,16 @@ TEST_F(AdsTest, AVideoRewardsOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(AdVideo::Current(), nullptr);
 
+    // The back key closes it too.
+    ads->ShowRewardedAd();
+    Frames(10);
+    engine::Input::PushKeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::Input::PushKeyUp(engine::KeyCode::Escape);
+    EXPECT_EQ(kit->VideoState(), "closedEarly");
+    Frames(400);
+    EXPECT_EQ(completed, 1);
+
     // A video whose screen goes away before its end was not watched either.
     engine::SceneManager::Register("Elsewhere", [] { engine::GameObject::Create("ElsewhereRoot"); });
     ads->ShowRewardedAd();
