@@ -247,8 +247,12 @@ std::vector<int> SaveDataFile::LoadSavedMap(const CellCountOf& cellCountOf) {
         const bool numbered = ParseInt(child.attribute("MapIdx").value(), mapIdx);
         std::string why;
         std::vector<std::string> mended;
-        std::optional<SaveEntry> entry =
-            ReadEntry(child, numbered && cellCountOf ? cellCountOf(mapIdx) : 0, &why, &mended);
+        std::optional<SaveEntry> entry;
+        if (std::string_view(child.name()) != ENTRY_NAME) {
+            why = std::string("an element <") + child.name() + "> is not a " + ENTRY_NAME;
+        } else {
+            entry = ReadEntry(child, numbered && cellCountOf ? cellCountOf(mapIdx) : 0, &why, &mended);
+        }
         if (!entry) {
             engine::Log::Warning(std::string("A saved board is skipped and kept in ") + FILE_NAME + ": " + why);
         } else if (std::find(saved.begin(), saved.end(), mapIdx) != saved.end()) {
@@ -282,12 +286,17 @@ std::optional<SaveDataFile::SaveEntry> SaveDataFile::GetSaveInfos(int mapIdx, in
         engine::Log::Warning(std::string(FILE_NAME) + " could not be read (" + contents.error + ")");
         return std::nullopt;
     }
-    pugi::xml_node node = FindEntry(contents.root(), mapIdx);
-    if (!node) return std::nullopt;
+    // The first usable entry of the number, as the start step listed it (an
+    // unusable one before it is skipped there too).
     std::string why;
-    std::optional<SaveEntry> entry = ReadEntry(node, cellCount, &why);
-    if (!entry) engine::Log::Warning("The saved board of puzzle " + std::to_string(mapIdx) + " is not used: " + why);
-    return entry;
+    for (pugi::xml_node child : contents.root().children()) {
+        if (!IsEntryOf(child, mapIdx)) continue;
+        std::string reason;
+        if (std::optional<SaveEntry> entry = ReadEntry(child, cellCount, &reason)) return entry;
+        if (why.empty()) why = reason;
+    }
+    if (!why.empty()) engine::Log::Warning("The saved board of puzzle " + std::to_string(mapIdx) + " is not used: " + why);
+    return std::nullopt;
 }
 
 bool SaveDataFile::SaveMap(const SaveEntry& entry) {

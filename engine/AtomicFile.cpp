@@ -29,6 +29,12 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+AtomicFile::StepHook g_stepHook = nullptr;
+
+void Step(std::string_view step, const std::filesystem::path& file) {
+    if (g_stepHook != nullptr) g_stepHook(step, file);
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -48,19 +54,29 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
         return false;
     };
     const std::filesystem::path temp = TempOf(file);
+    Step("open", file);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(errno);
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
+    bool written = WriteAll(fd, content);
+    Step("written", file);
+    written = written && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        savedErrno = errno;
+    }
+    if (written) Step("synced", file);
     if (!written || ::rename(temp.c_str(), file.c_str()) != 0) {
         const int code = written ? errno : savedErrno;
         ::unlink(temp.c_str());
         return fail(code);
     }
+    Step("renamed", file);
     SyncFolder(file.parent_path());
     return true;
 }
+
+void AtomicFile::SetStepHook(StepHook hook) { g_stepHook = hook; }
 
 std::filesystem::path AtomicFile::TempOf(const std::filesystem::path& file) {
     std::filesystem::path temp = file;

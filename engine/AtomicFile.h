@@ -27,6 +27,11 @@ public:
     // Why `file` cannot be replaced (its path is a folder, its folder takes no new
     // file), or nullopt when it can. Tries the temporary file and removes it.
     [[nodiscard]] static std::optional<std::string> WriteProblem(const std::filesystem::path& file);
+    // Crash tests: a function called at each step of every write ("open",
+    // "written", "synced", "renamed") with the file's path; null (the default) for none.
+    using StepHook = void (*)(std::string_view step, const std::filesystem::path& file);
+    static void SetStepHook(StepHook hook);
+
     // Keeps `content` beside `file` as "<name>.bad", or "<name>.bad.2", ".3", …:
     // the first name not taken, so an earlier copy is never overwritten. A copy
     // already there with the same bytes is used instead of a new one. The path of

@@ -1,15 +1,9 @@
 #include "engine/KeyValueStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -76,70 +70,22 @@ bool ParseWhole(std::string_view text, T& value, int base = 10) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes `bytes` to a new file beside `target`, syncs it and renames it over
-// `target`, then syncs the folder so the rename itself survives a power cut.
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
-    std::error_code ec;
-    std::filesystem::path folder = target.parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    std::filesystem::path temp = target;
-    temp += ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
-// One "i <key> <decimal>" or "s <key> <text>" line into `entries`; false when it does not read.
-bool ReadEntryLine(std::string_view line, std::map<std::string, KeyValueStore::Value, std::less<>>& entries) {
+// One "i <key> <decimal>" or "s <key> <text>" line; false when it does not read.
+bool ReadEntryLine(std::string_view line, std::string& key, KeyValueStore::Value& value) {
     if (line.size() < 2 || (line[0] != 'i' && line[0] != 's') || line[1] != ' ') return false;
     std::string_view fields = line.substr(2);
     std::size_t space = fields.find(' ');
     if (space == std::string_view::npos) return false;
-    std::string key;
     if (!Unescape(fields.substr(0, space), key)) return false;
     std::string_view raw = fields.substr(space + 1);
     if (line[0] == 'i') {
         int n = 0;
         if (!ParseWhole(raw, n)) return false;
-        entries[key] = n;
+        value = n;
     } else {
-        std::string value;
-        if (!Unescape(raw, value)) return false;
-        entries[key] = std::move(value);
+        std::string text;
+        if (!Unescape(raw, text)) return false;
+        value = std::move(text);
     }
     return true;
 }
@@ -226,7 +172,9 @@ bool KeyValueStore::Save() {
         return true;
     }
     std::string error;
-    if (!ReplaceFile(file_, Encode(entries_), error)) {
+    std::error_code ec;
+    if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (!AtomicFile::Write(file_, Encode(entries_), &error)) {
         // Said once: the store goes on in memory, and a later flush may work.
         if (!writeProblemSaid_) {
             Log::Error("Could not save the stored settings to " + file_.string() + ": " + error +
@@ -284,7 +232,10 @@ bool KeyValueStore::Decode(std::string_view text, std::map<std::string, Value, s
             return pos == text.size() && expectedCount == count && entries.size() == count &&
                    expectedHash == Fnv1a(text.substr(0, lineStart));
         }
-        if (!ReadEntryLine(line, entries)) return false;
+        std::string key;
+        Value value;
+        if (!ReadEntryLine(line, key, value)) return false;
+        entries[key] = std::move(value);
         ++count;
     }
     return false;  // no end line: the file was cut short
@@ -299,6 +250,12 @@ std::string KeyValueStore::Salvage(std::string_view text, std::map<std::string, 
     } else {
         faults.emplace_back("the first line is not the header");
     }
+    struct Line {
+        bool read = false;
+        std::string key;
+        Value value;
+    };
+    std::vector<Line> lines;
     std::size_t unread = 0;
     std::size_t count = 0;
     bool ended = false;
@@ -328,12 +285,32 @@ std::string KeyValueStore::Salvage(std::string_view text, std::map<std::string, 
             continue;
         }
         if (ended) afterEnd = true;
-        if (ReadEntryLine(line, entries)) {
-            ++count;
-        } else {
-            ++unread;
-        }
+        ++count;
+        Line& read = lines.emplace_back();
+        read.read = ReadEntryLine(line, read.key, read.value);
+        if (!read.read) ++unread;
     }
+    // A sound file holds each key once, in key order. Of two lines of one key
+    // (a damaged key that lost a character, say) the one in its place among the
+    // lines around it is kept, else the first; the other counts as damaged.
+    const auto inPlace = [&lines](std::size_t i) {
+        const auto other = [&](std::size_t j) { return lines[j].read && lines[j].key != lines[i].key; };
+        std::size_t before = i;
+        while (before > 0 && !other(before - 1)) --before;
+        std::size_t after = i + 1;
+        while (after < lines.size() && !other(after)) ++after;
+        return (before == 0 || lines[before - 1].key < lines[i].key) &&
+               (after == lines.size() || lines[i].key < lines[after].key);
+    };
+    std::map<std::string, std::size_t, std::less<>> chosen;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].read) continue;
+        auto [it, fresh] = chosen.emplace(lines[i].key, i);
+        if (!fresh && !inPlace(it->second) && inPlace(i)) it->second = i;
+    }
+    for (const auto& [key, i] : chosen) entries.emplace(key, std::move(lines[i].value));
+    unread += static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const Line& l) { return l.read; })) -
+              chosen.size();
     if (unread > 0) faults.insert(faults.begin(), Plural(unread, "line does", "lines do") + " not read");
     if (torn) faults.emplace_back("the last line is cut short");
     if (!ended) faults.emplace_back("the end line is missing");

@@ -104,7 +104,8 @@ TEST_F(KeyValueStoreTest, KeepsAwkwardKeysAndValuesExactly) {
 // no earlier copy has, and one warning says what was lost.
 TEST_F(KeyValueStoreTest, ADamagedFileLosesOnlyItsDamagedLines) {
     using Entries = std::map<std::string, KeyValueStore::Value, std::less<>>;
-    const Entries good = {{"ItemPage", 1}, {"LocalCompleteData", std::string("AAEC")}, {"UseBgm", 0}, {"UseZoom", 0}};
+    const Entries good = {{"ItemPage", 1}, {"ItemPage212", 1}, {"ItemPage213", 0}, {"ItemPage22", 1},
+                          {"LocalCompleteData", std::string("AAEC")}, {"UseBgm", 0}, {"UseZoom", 0}};
     const std::string text = KeyValueStore::Encode(good);
     const auto replaced = [&text](std::string_view from, std::string_view to) {
         std::string changed = text;
@@ -140,6 +141,9 @@ TEST_F(KeyValueStoreTest, ADamagedFileLosesOnlyItsDamagedLines) {
         {"damaged header", replaced("nonogram-store", "nonogram-stqre"), good,
          "1 line does not read, the first line is not the header, the checksum does not match"},
         {"lines after the end", text + "i extra 1\n", extra, "lines follow the end line"},
+        // The damaged line now names a key further on; the one in its place is kept.
+        {"a key that lost a character", replaced("i ItemPage212 1", "i ItemPage22 0"), without({"ItemPage212"}),
+         "1 line does not read, the checksum does not match"},
         {"a line break in the record", replaced("AAEC", "AA\nEC"), split,
          "1 line does not read, the checksum does not match"},
         {"not a store at all", "garbage", {},
