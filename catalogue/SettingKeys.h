@@ -20,6 +20,8 @@ inline constexpr const char* UseOneHandMode = "UseOneHandMode";
 inline constexpr const char* FirstPlay = "FirstPlay2";          // default 1; 0 once a puzzle is completed
 inline constexpr const char* ShowIntro = "ShowIntro";           // default 0; 1 once the intro played to its end
 inline constexpr const char* ShowReviewPopUp = "ShowReviewPopUp";  // default 0; 1 once the review prompt showed
+// The play screen's first-play hint on cancelling a stroke (CancelHandAnim), int.
+inline constexpr const char* ShowCancelHint = "ShowCancelHint";    // default 0; 1 once the hint showed
 
 // Completion bits in Base64 (completion records), string, default empty.
 inline constexpr const char* LocalCompleteData = "LocalCompleteData";

@@ -18,6 +18,7 @@
 #include "screens/story/PageStoryScene.h"
 #include "screens/title/Page1Scene.h"
 #include "screens/title/Page2Scene.h"
+#include "tutorial/CancelHintPopUp.h"
 #include "tutorial/PageEpliogueScene.h"
 #include "tutorial/PageHowToScene.h"
 #include "tutorial/PageIntroScene.h"
@@ -37,6 +38,7 @@ void BuildPlay() {
     PagePlayScene::Build();
     // The shell: back, reset, list, replay, reward; it finds its buttons by name.
     engine::GameObject::Create("PagePlayButtonController")->AddComponent<PagePlayButtonController>();
+    CancelHintPopUp::Build();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/StateDump.h"
+#include "tutorial/IntroButtonController.h"
 
 namespace game {
 
@@ -77,6 +78,8 @@ engine::Json IntroAnimationController::DumpState() const {
     state.Set("prompt", engine::Json(scrollDownPlease != nullptr && scrollDownPlease->activeSelf()));
     state.Set("scrolled", engine::Json(scrollDown));
     state.Set("skip", engine::Json(skipButton != nullptr && skipButton->activeSelf()));
+    const auto* buttons = engine::Object::FindObjectOfType<IntroButtonController>();
+    state.Set("page", engine::Json(buttons != nullptr ? buttons->page() : 0));
     return state;
 }
 

@@ -43,7 +43,7 @@ public:
     // Bound to the scroll view's change event; only the first call does anything.
     void DisableScrollDown();
 
-    // {"scroll", "stepsRun", "prompt", "scrolled", "skip"}.
+    // {"scroll", "stepsRun", "prompt", "scrolled", "skip", "page"}.
     [[nodiscard]] engine::Json DumpState() const;
 
 protected:
