@@ -19,7 +19,8 @@
 #                never the repository)
 #
 # env: ROUNDS (3); STARTUP (200) processes on the first puzzle for the
-#      start-up row.
+#      start-up row; CPU (1) with perf at hand, one more pass that counts
+#      each solver's processor time per puzzle (0: no such pass).
 #
 # Every solver runs one process per puzzle, the solvers in turn on each puzzle
 # (who goes first changes every round), so a change of load on the machine
@@ -28,7 +29,7 @@
 # invocation. Ratios are against the faster peer of the same round.
 set -euo pipefail
 
-usage() { sed -n '2,26p' "$0" >&2; exit 2; }
+usage() { sed -n '2,28p' "$0" >&2; exit 2; }
 PEERS=
 PEER_BIN=${TMPDIR:-/tmp}/nonogram-peer-bin
 while [[ $# -gt 0 && $1 == --* ]]; do
@@ -95,15 +96,19 @@ verdict_peer_rust() {
   else echo unique; fi
 }
 
-run_one() {  # solver set-index puzzle (relative to the set): output on stdout
+command_of() {  # solver set-index puzzle (relative to the set): sets CMD
   local dir=${SET_DIRS[$2]} limit=${SET_LIMITS[$2]}
   local wrap=() own=()
   [[ -n $limit ]] && wrap=(timeout "$limit") && own=(--time-limit "$limit")
   case $1 in
-    checker) "$CHECKER" "${own[@]}" "$dir/$3" ;;
-    peer-c) "${wrap[@]}" "$PEER_BIN/pbnsolve" -b -u "$WORK/non/$2/${3%.txt}.non" ;;
-    peer-rust) "${wrap[@]}" "$PEER_BIN/nonogrid" --max-solutions=2 "$WORK/non/$2/${3%.txt}.non" ;;
+    checker) CMD=("$CHECKER" "${own[@]}" "$dir/$3") ;;
+    peer-c) CMD=("${wrap[@]}" "$PEER_BIN/pbnsolve" -b -u "$WORK/non/$2/${3%.txt}.non") ;;
+    peer-rust) CMD=("${wrap[@]}" "$PEER_BIN/nonogrid" --max-solutions=2 "$WORK/non/$2/${3%.txt}.non") ;;
   esac
+}
+run_one() {  # solver set-index puzzle: output on stdout
+  command_of "$@"
+  "${CMD[@]}"
 }
 own_limit() { [[ -n ${SET_LIMITS[$1]} ]] && echo "--time-limit ${SET_LIMITS[$1]}"; true; }
 
@@ -140,15 +145,40 @@ time_set() {  # round set-index: appends rows to RAW
   printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$round" "${SET_NAMES[$i]}" checker-one "*" "$s" "$e" - >>"$RAW"
 }
 
-time_startup() {  # the first puzzle of the first set, STARTUP processes per solver
+micros() { local t=${1/./}; echo $((10#$t)); }
+
+time_startup() {  # the first puzzle of the first set, STARTUP processes per solver, in turn
   local rel solver i s e
+  declare -A spent
   rel=$(list_set 0 | head -1)
   [[ -n $rel && $STARTUP -gt 0 ]] || return 0
+  for solver in checker "${peers[@]}"; do spent[$solver]=0; done
+  for ((i = 0; i < STARTUP; i++)); do
+    for solver in checker "${peers[@]}"; do
+      s=$EPOCHREALTIME
+      run_one "$solver" 0 "$rel" >/dev/null 2>&1 || true
+      e=$EPOCHREALTIME
+      spent[$solver]=$((spent[$solver] + $(micros "$e") - $(micros "$s")))
+    done
+  done
   for solver in checker "${peers[@]}"; do
-    s=$EPOCHREALTIME
-    for ((i = 0; i < STARTUP; i++)); do run_one "$solver" 0 "$rel" >/dev/null 2>&1 || true; done
-    e=$EPOCHREALTIME
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' 0 startup "$solver" "$rel" "$s" "$e" "$STARTUP" >>"$RAW"
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' 0 startup "$solver" "$rel" 0 "$((spent[$solver] / 1000000)).$(printf %06d $((spent[$solver] % 1000000)))" "$STARTUP" >>"$RAW"
+  done
+}
+
+# With perf at hand, each solver's own processor time per puzzle (task-clock:
+# the process and its children, without the waiting of a loaded machine).
+cpu_set() {  # set-index: appends "cpu" rows to RAW
+  local i=$1 rel solver
+  command -v perf >/dev/null && [[ ${CPU:-1} != 0 ]] || return 0
+  perf stat -x, -e task-clock -o "$WORK/perf" true 2>/dev/null || return 0
+  mapfile -t files < <(list_set "$i")
+  for rel in "${files[@]}"; do
+    for solver in checker "${peers[@]}"; do
+      command_of "$solver" "$i" "$rel"
+      perf stat -x, -e task-clock -o "$WORK/perf" -- "${CMD[@]}" >/dev/null 2>&1 || true
+      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' cpu "${SET_NAMES[$i]}" "$solver" "$rel" 0 "$(awk -F, '/task-clock/ { print $1 / 1000; exit }' "$WORK/perf")" - >>"$RAW"
+    done
   done
 }
 
@@ -159,6 +189,7 @@ for i in "${!SET_DIRS[@]}"; do
     echo "== round $r: ${SET_NAMES[$i]}" >&2
     time_set "$r" "$i"
   done
+  cpu_set "$i"
 done
 
 # The checker's own figures for the slowest ten: probing passes, guesses, depth.
@@ -174,6 +205,11 @@ import json, statistics, sys
 from collections import defaultdict
 
 rows = [l.rstrip("\n").split("\t") for l in open(sys.argv[1]) if l.strip()]
+cpu = defaultdict(lambda: defaultdict(float))  # set -> solver -> processor seconds
+for r in rows:
+    if r[0] == "cpu" and r[5]:
+        cpu[r[1]][r[2]] += float(r[5])
+rows = [r for r in rows if r[0] != "cpu"]
 stats = {}  # (set, puzzle) -> the checker's JSON figures
 for line in open(sys.argv[2]):
     path, name = line.split()
@@ -230,6 +266,11 @@ for set_ in sets:
         print("| %s | %s | %s | %.3f | %s |" % (names[s], " | ".join(counts), " | ".join("%.3f" % total[s][i] for i in rounds),
               statistics.median(total[s][i] for i in rounds), "%.2f" % statistics.median(ratios) if ratios else "-"))
     print()
+    if cpu.get(set_):
+        c = cpu[set_]
+        fastest = min((c[p] for p in peers if p in c), default=0)
+        print("Processor time (task-clock, one more pass): " + ", ".join(
+            "%s %.3f s%s" % (short[s], c[s], " (%.2f)" % (c[s] / fastest) if fastest > 0 else "") for s in ["checker"] + peers if s in c) + "\n")
     # Verdicts that differ: a decided answer must be the same from everyone.
     for puzzle in sorted(per):
         decided = {last.get((puzzle, s)) for s in ["checker"] + peers} - {"undecided", None}
