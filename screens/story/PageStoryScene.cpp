@@ -99,16 +99,17 @@ engine::Button* IconButton(const char* name, Transform* parent, Vector2 anchor, 
     return button;
 }
 
-// The solid part of the background's header band below the safe area's top,
-// in canvas units: 102 of the 1024 the background is drawn over, stretched
-// with the canvas's height, less the share a notch takes.
-float HeaderHeight() {
+// The background's header band below the safe area's top, in canvas units: of
+// the 1024 the background is drawn over, its solid part takes 102 and its
+// scallops reach 123; it stretches with the canvas's height, and a notch takes
+// its top.
+float BandBelowSafeTop(float designUnits) {
     const float canvasHeight = MenuUi::CanvasSize().y;
     const engine::Device& device = engine::Device::Main();
     const float inset = Utility::IsIOSNotchDesign()
                             ? SafeNotch::EdgeInset(static_cast<float>(device.screenHeight()), device.safeArea().height, canvasHeight)
                             : 0.0f;
-    return 102.0f * canvasHeight / 1024.0f - inset;
+    return designUnits * canvasHeight / 1024.0f - inset;
 }
 
 const char* Pick(const char* kor, const char* eng, const char* jap) {
@@ -152,7 +153,7 @@ void PageStoryScene::Build() {
 
     // The back button and the title sit on the paper's header band, which grows
     // with the screen's height; a notch covers its top.
-    const float header = HeaderHeight();
+    const float header = BandBelowSafeTop(102.0f);
     const float backSide = std::min(88.0f, header - 8.0f);
     engine::Button* back =
         IconButton("BackButton", safe, kTopLeft, {18.0f + backSide * 0.5f, -header * 0.5f}, backSide, "btn_back", "<");
@@ -160,7 +161,7 @@ void PageStoryScene::Build() {
     Text* title = AddText(Element("TitleText", safe, {0.5f, 1.0f}, {0.0f, -header * 0.5f}, {360.0f, 64.0f}), 44, kBerry,
                           engine::TextAnchor::MiddleCenter);
     title->SetBold(true);
-    Text* mapSize = AddText(Element("MapSizeText", safe, {0.5f, 1.0f}, {0.0f, -140.0f}, {220.0f, 30.0f}), 24, kCocoa,
+    Text* mapSize = AddText(Element("MapSizeText", safe, {0.5f, 1.0f}, {0.0f, -BandBelowSafeTop(123.0f) - 17.0f}, {220.0f, 30.0f}), 24, kCocoa,
                             engine::TextAnchor::MiddleCenter);
 
     // The picture in its frame, the grid of buttons over it, the lock over both.

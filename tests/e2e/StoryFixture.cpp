@@ -19,6 +19,9 @@
 //   miss-puzzle N K      taps on K empty cells of catalogue puzzle N
 //   {last:P}             the last column (or row) of page P's grid
 //   {puzzles:P}          the number of small puzzles on page P
+//   {losable-column:P}, {losable-row:P}
+//                        the first puzzle of page P, row by row, with empty
+//                        cells enough to lose its board by wrong fills
 // where C and R may be "last" as well. Header lines write a completion record
 // into DATA_DIR:
 //   # fixture: all-but P C R   every small puzzle of page P solved but that one
@@ -29,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -95,6 +99,22 @@ std::vector<std::pair<int, int>> Cells(const MapData& puzzle, bool filled) {
         }
     }
     return cells;
+}
+
+// Wrong fills that take every life of a board of this side: one life per five
+// cells of side, and one.
+int Lives(const MapData& puzzle) { return puzzle.DATA_RECT.size / 5 + 1; }
+
+// The first small puzzle (column, row) of the picture, row by row, with empty
+// cells enough to lose its board.
+std::optional<std::pair<int, int>> Losable(const BigMapData& picture) {
+    for (int r = 0; r < picture.MAX_CHILD_COUNT; ++r) {
+        for (int c = 0; c < picture.MAX_CHILD_COUNT; ++c) {
+            const MapData& puzzle = *picture.GetMapData(c, r);
+            if (static_cast<int>(Cells(puzzle, false).size()) >= Lives(puzzle)) return std::make_pair(c, r);
+        }
+    }
+    return std::nullopt;
 }
 
 // Marks the small puzzles of `page` for which `keep(column, row)` holds as solved.
@@ -173,7 +193,7 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[2]);
     if (!in) return Fail(std::string("cannot read ") + argv[2]);
     std::ostringstream out;
-    const std::regex token(R"(\{(last|puzzles):(\d+)\})");
+    const std::regex token(R"(\{(last|puzzles|losable-column|losable-row):(\d+)\})");
     std::string line;
     while (std::getline(in, line)) {
         std::smatch m;
@@ -181,7 +201,13 @@ int main(int argc, char** argv) {
             BigMapData* picture = Page(std::stoi(m[2]));
             if (picture == nullptr) return Fail("no page " + m[2].str());
             const int n = picture->MAX_CHILD_COUNT;
-            line = m.prefix().str() + std::to_string(m[1] == "last" ? n - 1 : n * n) + m.suffix().str();
+            int value = m[1] == "last" ? n - 1 : n * n;
+            if (m[1].str().rfind("losable", 0) == 0) {
+                const auto at = Losable(*picture);
+                if (!at) return Fail("no puzzle on page " + m[2].str() + " can be lost");
+                value = m[1] == "losable-column" ? at->first : at->second;
+            }
+            line = m.prefix().str() + std::to_string(value) + m.suffix().str();
         }
         std::istringstream words(line);
         std::string verb, c, r;
@@ -221,7 +247,7 @@ int main(int argc, char** argv) {
             if (verb == "miss") {
                 std::string k;
                 words >> k;
-                count = k == "lives" ? puzzle->DATA_RECT.size / 5 + 1 : std::stoi(k);
+                count = k == "lives" ? Lives(*puzzle) : std::stoi(k);
             }
             const auto cells = Cells(*puzzle, verb == "solve");
             if (verb == "miss" && static_cast<int>(cells.size()) < count) return Fail("too few empty cells: " + line);
