@@ -14,7 +14,7 @@ using Bits = std::uint64_t;
 
 // Spreads every seed bit upwards through the unbroken stretch of `through`
 // above it (the seed itself need not be in `through`): six shift steps.
-Bits FillUp(Bits seeds, Bits through) {
+[[gnu::always_inline]] inline Bits FillUp(Bits seeds, Bits through) {
     seeds |= (seeds << 1) & through;
     through &= through << 1;
     seeds |= (seeds << 2) & through;
@@ -30,7 +30,7 @@ Bits FillUp(Bits seeds, Bits through) {
 }
 
 // The same downwards.
-Bits FillDown(Bits seeds, Bits through) {
+[[gnu::always_inline]] inline Bits FillDown(Bits seeds, Bits through) {
     seeds |= (seeds >> 1) & through;
     through &= through >> 1;
     seeds |= (seeds >> 2) & through;
@@ -57,15 +57,10 @@ Bits RunStarts(Bits mayFill, int len) {
 // The table's recurrences with one word per run: bit i of front[j] is
 // front(i, j), bit i of back[j] is back(i, j), in the terms described above
 // SolveByTable. Cell n is the pad, always free to be empty.
-bool LineSolver::SolveByWord(std::span<const int> clue, std::span<CellMask> line) {
-    const int n = static_cast<int>(line.size());
+bool LineSolver::SolveWords(std::span<const int> clue, int n, std::uint64_t& mayEmptyCells, std::uint64_t& mayFillCells) {
     const int k = static_cast<int>(clue.size());
-    Bits mayEmpty = Bits{1} << n;  // the pad
-    Bits mayFill = 0;
-    for (int i = 0; i < n; ++i) {
-        mayEmpty |= static_cast<Bits>((line[i] & kEmpty) != 0) << i;
-        mayFill |= static_cast<Bits>((line[i] & kFilled) != 0) << i;
-    }
+    const Bits mayEmpty = mayEmptyCells | Bits{1} << n;  // the pad
+    const Bits mayFill = mayFillCells;
     int need = 0;
     for (int run : clue) need += run + 1;
     if (need > n + 1) return false;
@@ -84,25 +79,37 @@ bool LineSolver::SolveByWord(std::span<const int> clue, std::span<CellMask> line
     if (((front[k] >> (n + 1)) & 1u) == 0) return false;
 
     back[k] = FillDown(Bits{1} << (n + 1), mayEmpty);
+    Bits empty = front[k] & back[k];
+    Bits filled = 0;
     for (int j = k - 1; j >= 0; --j) {
         const int len = clue[j];
-        const Bits begins = starts[j] & (mayEmpty >> len) & (back[j + 1] >> (len + 1));
-        back[j] = FillDown(begins, mayEmpty);
-    }
-
-    Bits filled = 0;
-    Bits empty = 0;
-    for (int j = 0; j <= k; ++j) empty |= front[j] & back[j];
-    for (int j = 0; j < k; ++j) {
-        const int len = clue[j];
-        const Bits begins = front[j] & starts[j] & (mayEmpty >> len) & (back[j + 1] >> (len + 1));
+        // Starts of run j with its gap free and the later runs fitting after.
+        const Bits fitsAfter = starts[j] & (mayEmpty >> len) & (back[j + 1] >> (len + 1));
+        back[j] = FillDown(fitsAfter, mayEmpty);
+        empty |= front[j] & back[j];
+        const Bits begins = front[j] & fitsAfter;
         Bits cover = begins;
         for (int t = 1; t < len; ++t) cover |= begins << t;
         filled |= cover;
     }
-    empty >>= 1;  // cell i is empty where front(i + 1, j) and back(i + 1, j) meet
+    const Bits cells = (Bits{1} << n) - 1;
+    // Cell i may be empty where front(i + 1, j) and back(i + 1, j) meet.
+    mayEmptyCells = (empty >> 1) & cells;
+    mayFillCells = filled & cells;
+    return true;
+}
+
+bool LineSolver::SolveByWord(std::span<const int> clue, std::span<CellMask> line) {
+    const int n = static_cast<int>(line.size());
+    Bits mayEmpty = 0;
+    Bits mayFill = 0;
     for (int i = 0; i < n; ++i) {
-        line[i] = static_cast<CellMask>(((empty >> i) & 1u) * kEmpty | ((filled >> i) & 1u) * kFilled);
+        mayEmpty |= static_cast<Bits>((line[i] & kEmpty) != 0) << i;
+        mayFill |= static_cast<Bits>((line[i] & kFilled) != 0) << i;
+    }
+    if (!SolveWords(clue, n, mayEmpty, mayFill)) return false;
+    for (int i = 0; i < n; ++i) {
+        line[i] = static_cast<CellMask>(((mayEmpty >> i) & 1u) * kEmpty | ((mayFill >> i) & 1u) * kFilled);
     }
     return true;
 }

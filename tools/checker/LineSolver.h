@@ -5,6 +5,7 @@
 // Lines of up to 62 cells run the same recurrences on 64-bit words, every
 // cell of a run at once: O(length + runs × 6) word operations.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     bool SolveByTable(std::span<const int> clue, std::span<CellMask> line);
 
     static constexpr int kWordCells = 62;  // the cells, the pad and the end fit one word
+
+    // A line of n <= kWordCells cells as two words, bit i for cell i: may it
+    // be empty, may it be filled. Narrows both in place; false (both left
+    // alone) when no arrangement fits.
+    static bool SolveWords(std::span<const int> clue, int n, std::uint64_t& mayEmpty, std::uint64_t& mayFill);
 
 private:
     bool SolveByWord(std::span<const int> clue, std::span<CellMask> line);

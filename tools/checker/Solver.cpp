@@ -1,6 +1,7 @@
 #include "tools/checker/Solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace nonocheck {
@@ -50,26 +51,50 @@ Solver::Outcome Solver::Propagate(Board& board, std::vector<int>& queue, int* sw
             const bool isRow = line < _h;
             const int index = isRow ? line : line - _h;
             const int length = isRow ? _w : _h;
-            _lineBuf.resize(length);
-            for (int i = 0; i < length; ++i) {
-                _lineBuf[i] = isRow ? board[static_cast<std::size_t>(index) * _w + i] : board[static_cast<std::size_t>(i) * _w + index];
-            }
             if (solves != nullptr) ++*solves;
+            const std::size_t first = isRow ? static_cast<std::size_t>(index) * _w : static_cast<std::size_t>(index);
+            const std::size_t step = isRow ? 1 : static_cast<std::size_t>(_w);
+            auto settle = [&](int i, CellMask value) {
+                board[first + i * step] = value;
+                ++_settled;
+                if (_trail != nullptr) _trail->push_back(static_cast<int>(first + i * step));
+                const int crossing = isRow ? _h + i : i;
+                if (_queued[crossing] == 0) {
+                    _queued[crossing] = 1;
+                    next.push_back(crossing);
+                }
+            };
+            if (length <= LineSolver::kWordCells) {
+                // Two words in, two words out: only the cells that changed are touched.
+                std::uint64_t mayEmpty = 0;
+                std::uint64_t mayFill = 0;
+                for (int i = 0; i < length; ++i) {
+                    const CellMask m = board[first + i * step];
+                    mayEmpty |= static_cast<std::uint64_t>(m & kEmpty) << i;
+                    mayFill |= static_cast<std::uint64_t>((m & kFilled) >> 1) << i;
+                }
+                const std::uint64_t oldEmpty = mayEmpty;
+                const std::uint64_t oldFill = mayFill;
+                if (!LineSolver::SolveWords(isRow ? _clues.rows[index] : _clues.cols[index], length, mayEmpty, mayFill)) {
+                    std::fill(_queued.begin(), _queued.end(), 0);
+                    queue.clear();
+                    return Outcome::Contradiction;
+                }
+                for (std::uint64_t changed = (oldEmpty ^ mayEmpty) | (oldFill ^ mayFill); changed != 0; changed &= changed - 1) {
+                    const int i = std::countr_zero(changed);
+                    settle(i, static_cast<CellMask>(((mayEmpty >> i) & 1u) * kEmpty | ((mayFill >> i) & 1u) * kFilled));
+                }
+                continue;
+            }
+            _lineBuf.resize(length);
+            for (int i = 0; i < length; ++i) _lineBuf[i] = board[first + i * step];
             if (!SolveLine(line, _lineBuf)) {
                 std::fill(_queued.begin(), _queued.end(), 0);
                 queue.clear();
                 return Outcome::Contradiction;
             }
             for (int i = 0; i < length; ++i) {
-                const std::size_t cell = isRow ? static_cast<std::size_t>(index) * _w + i : static_cast<std::size_t>(i) * _w + index;
-                if (board[cell] == _lineBuf[i]) continue;
-                board[cell] = _lineBuf[i];
-                ++_settled;
-                const int crossing = isRow ? _h + i : i;
-                if (_queued[crossing] == 0) {
-                    _queued[crossing] = 1;
-                    next.push_back(crossing);
-                }
+                if (board[first + i * step] != _lineBuf[i]) settle(i, _lineBuf[i]);
             }
         }
         queue.swap(next);
@@ -173,11 +198,14 @@ Solver::Outcome Solver::Probe(Board& board, int* branch, bool* fillFirst) {
         withFill = board;
         withFill[c] = kFilled;
         _settled = 0;
+        _fillTrail.clear();
+        _trail = &_fillTrail;
         const Outcome fill = PropagateFromCell(withFill, static_cast<int>(c));
         const long fillSettled = _settled;
         withEmpty = board;
         withEmpty[c] = kEmpty;
         _settled = 0;
+        _trail = nullptr;
         const Outcome empty = PropagateFromCell(withEmpty, static_cast<int>(c));
         const long emptySettled = _settled;
         if (fill == Outcome::Contradiction && empty == Outcome::Contradiction) return Outcome::Contradiction;
@@ -191,12 +219,14 @@ Solver::Outcome Solver::Probe(Board& board, int* branch, bool* fillFirst) {
         }
         long score = (fillSettled + 1) * (emptySettled + 1);
         if (_randomize) score = score * static_cast<long>(64 + _rng() % 64) / 128;
-        std::vector<int> queue;
-        for (std::size_t i = 0; i < board.size(); ++i) {
+        // Only a cell the fill try changed can be settled the same both ways.
+        std::vector<int>& queue = _probeQueue;
+        queue.clear();
+        for (int i : _fillTrail) {
             if (!IsSingle(board[i]) && withFill[i] == withEmpty[i] && IsSingle(withFill[i])) {
                 board[i] = withFill[i];
-                queue.push_back(static_cast<int>(i) / _w);
-                queue.push_back(_h + static_cast<int>(i) % _w);
+                queue.push_back(i / _w);
+                queue.push_back(_h + i % _w);
             }
         }
         if (!queue.empty()) {

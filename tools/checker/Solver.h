@@ -90,6 +90,9 @@ private:
     std::size_t _memoSize = 0;
     std::string _key;
     long _settled = 0;  // cells narrowed by Propagate, for scoring probes
+    std::vector<int>* _trail = nullptr;  // when set, Propagate notes every cell it narrows here
+    std::vector<int> _fillTrail;         // the cells a probe's fill try narrowed
+    std::vector<int> _probeQueue;
     Clock::time_point _deadline{};
     bool _hasDeadline = false;
     bool _stopped = false;  // the time limit passed: every search level unwinds
