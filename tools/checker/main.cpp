@@ -184,11 +184,28 @@ Options ParseArgs(int argc, char** argv, bool* help) {
 // Every input file is looked at before any is checked, so a typo in the
 // tenth name does not cost the time of the first nine.
 void CheckInputFiles(const Options& o) {
+    if (!o.assets.empty()) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(o.assets, ec);
+        if (!std::filesystem::exists(status)) throw UsageError("--assets " + o.assets + ": no such folder");
+        if (!std::filesystem::is_directory(status)) throw UsageError("--assets " + o.assets + ": not a folder");
+    }
     for (const auto& file : o.files) {
         std::error_code ec;
         const auto status = std::filesystem::status(file, ec);
         if (!std::filesystem::exists(status)) throw UsageError(file + ": no such file");
         if (std::filesystem::is_directory(status)) throw UsageError(file + ": is a folder, not a puzzle file");
+    }
+}
+
+// The picture, or the --rect square of it; a square off the picture is bad
+// usage, named with the file.
+nonocheck::Grid PictureGrid(const Options& o, const std::string& file, const nonocheck::Picture& pic) {
+    if (!o.hasRect) return nonocheck::WholePicture(pic);
+    try {
+        return nonocheck::CutSquare(pic, o.rect[0], o.rect[1], o.rect[2]);
+    } catch (const std::out_of_range& e) {
+        throw UsageError(file + ": --rect: " + e.what());
     }
 }
 
@@ -229,7 +246,7 @@ int RunRepair(const Options& o) {
         nonocheck::Picture pic = nonocheck::LoadPng(file);
         const int ox = o.hasRect ? o.rect[0] : 0;
         const int oy = o.hasRect ? o.rect[1] : 0;
-        const nonocheck::Grid grid = o.hasRect ? nonocheck::CutSquare(pic, ox, oy, o.rect[2]) : nonocheck::WholePicture(pic);
+        const nonocheck::Grid grid = PictureGrid(o, file, pic);
         if (grid.width > nonocheck::kMaxSide || grid.height > nonocheck::kMaxSide) {
             throw UsageError(file + ": larger than " + std::to_string(nonocheck::kMaxSide) + " cells a side (cut a square with --rect)");
         }
@@ -287,7 +304,7 @@ int Run(const Options& o) {
     for (const auto& file : o.files) {
         if (EndsWith(file, ".png")) {
             const nonocheck::Picture pic = nonocheck::LoadPng(file);
-            const nonocheck::Grid grid = o.hasRect ? nonocheck::CutSquare(pic, o.rect[0], o.rect[1], o.rect[2]) : nonocheck::WholePicture(pic);
+            const nonocheck::Grid grid = PictureGrid(o, file, pic);
             reports.push_back(nonocheck::CheckGrid(file, grid, limits));
         } else {
             reports.push_back(nonocheck::CheckClues(file, nonocheck::LoadClueFile(file), limits));
