@@ -29,28 +29,43 @@ constexpr const char* kSection = "story";
 
 BigMapMgr* BigMaps() { return BigMapMgr::AppIsClosing() ? nullptr : BigMapMgr::Instance(); }
 
-// Lines a wrapped text needs, roughly: a CJK character is as wide as the font
-// size, anything else a little over half of it.
+// The height a wrapped text needs, estimated without the font: a CJK character
+// is as wide as the font size, anything else a little over half of it, and a
+// line breaks before the word (or CJK character) that would cross the width.
+// Half a line to spare, so the last line is never cut off.
 float TextHeight(const std::string& text, int fontSize, float width, float lineSpacing) {
-    float lineWidth = 0.0f;
+    const float size = static_cast<float>(fontSize);
+    float lineWidth = 0.0f;  // of the line so far, up to the word being read
+    float wordWidth = 0.0f;
     int lines = 1;
+    auto breakBefore = [&](float advance) {
+        if (lineWidth + wordWidth + advance <= width) return;
+        ++lines;
+        lineWidth = 0.0f;
+        if (wordWidth + advance > width) wordWidth = 0.0f;  // a word longer than a line breaks anywhere
+    };
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         i += length;
         if (c == '\n') {
             ++lines;
-            lineWidth = 0.0f;
-            continue;
+            lineWidth = wordWidth = 0.0f;
+        } else if (c == ' ') {
+            lineWidth += wordWidth + size * 0.28f;
+            wordWidth = 0.0f;
+        } else if (length >= 3) {
+            // CJK: every character may start a line.
+            lineWidth += wordWidth;
+            wordWidth = 0.0f;
+            breakBefore(size);
+            lineWidth += size;
+        } else {
+            breakBefore(size * 0.55f);
+            wordWidth += size * 0.55f;
         }
-        const float advance = static_cast<float>(fontSize) * (length >= 3 ? 1.0f : 0.55f);
-        if (lineWidth + advance > width) {
-            ++lines;
-            lineWidth = 0.0f;
-        }
-        lineWidth += advance;
     }
-    return static_cast<float>(lines) * static_cast<float>(fontSize) * 1.3f * lineSpacing;
+    return (static_cast<float>(lines) + 0.5f) * size * 1.3f * lineSpacing;
 }
 
 }  // namespace
