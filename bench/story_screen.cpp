@@ -1,6 +1,7 @@
 // The story screen on its largest page, a 20 x 20 grid of small puzzles: its
 // creation (the builder, the first page's 400 question-mark buttons, their
-// first frame) and one later frame of the screen at rest (no drawing).
+// first frame), one later frame of the screen at rest (no drawing), and
+// drawing that frame at 1080 x 1920 in the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
 #include "engine/Texture2D.h"
+#include "engine/render/OffscreenTarget.h"
 #include "screens/story/PageStoryScene.h"
 #include "screens/story/StoryStageController.h"
 
@@ -89,5 +91,24 @@ void BM_StoryScreenFrame(benchmark::State& state) {
     engine::PictureLoader::Set(nullptr);
 }
 BENCHMARK(BM_StoryScreenFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StoryScreenDraw(benchmark::State& state) {
+    auto engine = StoryRun();
+    if (!engine) {
+        state.SkipWithError("the collection did not read");
+        return;
+    }
+    game::PageStoryScene::Build();
+    engine->RunFrames(10, kFrame);
+    engine::OffscreenTarget target(1080, 1920);
+    target.DrawFrame();  // uploads and rasterises once, as the screen's first frame does
+    for (auto _ : state) {
+        target.DrawFrame();
+        benchmark::DoNotOptimize(target.surface()->pixels);
+    }
+    engine.reset();
+    engine::PictureLoader::Set(nullptr);
+}
+BENCHMARK(BM_StoryScreenDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
