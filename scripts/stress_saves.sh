@@ -3,7 +3,7 @@
 # runs tests/stress/stress_saves (the store and the saved-boards file killed at
 # random moments, inside their writes, during the start-up repair and after a
 # save point; then mutated files read back), then a few starts of the real game
-# on damaged and unwritable data folders. About a minute; the counts go to
+# on damaged and unwritable data folders. Under a minute; the counts go to
 # standard output. Extra arguments go to stress_saves (--kills N --fuzz N --seed S).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -8,7 +8,7 @@
 //
 //   stress_saves [--kills N] [--fuzz N] [--seed S] [--work DIR]
 //
-// Run by scripts/stress_saves.sh; not a ctest entry (it takes half a minute,
+// Run by scripts/stress_saves.sh; not a ctest entry (it takes under a minute,
 // mostly disk syncs).
 #include <poll.h>
 #include <signal.h>
