@@ -23,7 +23,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 per_run=2500
-ways=("" "--start-scene Page1" "--start-scene PagePlay --puzzle" "--start-scene PageItem" "--start-scene PageStory")
+ways=("" "--start-scene Page1" "--start-scene PagePlay --puzzle" "--start-scene PageItem" "--start-scene PageStory"
+      "--start-scene PageHowTo" "--start-scene PageComplete --puzzle" "--start-scene PageEpliogue")
 done_actions=0
 runs=0
 start=$(date +%s)

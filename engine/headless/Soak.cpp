@@ -35,24 +35,42 @@ int Soak::Below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(
 bool Soak::Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
 
 std::vector<std::string> Soak::Next() {
+    const Device& device = Device::Main();
+    auto somewhere = [&] {
+        return std::to_string(Below(device.screenWidth())) + " " + std::to_string(Below(device.screenHeight()));
+    };
     const int roll = Below(100);
-    if (roll < 40) return TapButton();
-    if (roll < 60) return Stroke();
-    if (roll < 70) return PadKey();
-    if (roll < 75) return {"key press back"};
-    if (roll < 86) return Wait();
-    if (roll < 90) {
-        const Device& device = Device::Main();
-        return {"tap " + std::to_string(Below(device.screenWidth())) + " " + std::to_string(Below(device.screenHeight()))};
-    }
-    if (roll < 93) return Pinch();
-    if (roll < 95) {
-        const Device& device = Device::Main();
-        return {"wheel " + std::to_string(Below(5) - 2) + " " + std::to_string(Below(device.screenWidth())) + " " +
-                std::to_string(Below(device.screenHeight()))};
-    }
+    if (roll < 38) return TapButton();
+    if (roll < 56) return Stroke();
+    if (roll < 64) return PadKey();
+    if (roll < 68) return {"key press back"};
+    if (roll < 76) return Wait();
+    if (roll < 79) return {"tap " + somewhere()};
+    if (roll < 86) return Swipe();
+    if (roll < 88) return Pinch();
+    if (roll < 94) return {"wheel " + std::to_string(Below(21) - 10) + " " + somewhere()};
     if (roll < 97) return {"pause", "wait " + std::to_string(1 + Below(30)), "resume"};
     return {Chance(0.5) ? "key press ctrl+z" : "key press ctrl+y"};
+}
+
+std::vector<std::string> Soak::Swipe() {
+    // A drag across the screen, as pages and scroll views are turned.
+    const Device& device = Device::Main();
+    const int w = device.screenWidth();
+    const int h = device.screenHeight();
+    int x = Below(w);
+    int y = Below(h);
+    const bool across = Chance(0.5);
+    const int step = (Chance(0.5) ? 1 : -1) * (40 + Below(160));
+    std::vector<std::string> lines{"down 0 " + std::to_string(x) + " " + std::to_string(y)};
+    for (int i = 0; i < 4; ++i) {
+        (across ? x : y) += step;
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        lines.push_back("move 0 " + std::to_string(x) + " " + std::to_string(y));
+    }
+    lines.push_back("up 0 " + std::to_string(x) + " " + std::to_string(y));
+    return lines;
 }
 
 std::vector<std::string> Soak::TapButton() {
