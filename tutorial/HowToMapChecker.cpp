@@ -4,6 +4,7 @@
 #include "board/MapRenderer.h"
 #include "controls/ButtonPressChecker.h"
 #include "controls/SpriteSwap.h"
+#include "controls/ZoomController.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameHooks.h"
@@ -158,7 +159,8 @@ void HowToMapChecker::CheckStep() {
 }
 
 MapChecker::Bounds HowToMapChecker::GetCellBounds(int x, int y) const {
-    const float s = mapRenderer->CellSize();
+    // In world units, as the board is scaled on this screen.
+    const float s = mapRenderer->CellSize() * ZoomController::CurScale;
     const engine::Vector2 b = mapRenderer->GetLeftBottonPos();
     return {{b.x + s / 2.0f + static_cast<float>(x) * s, b.y + s / 2.0f + static_cast<float>(y) * s, 0.0f}, {s, s, s}};
 }

@@ -153,7 +153,9 @@ void PageHowToScene::Build() {
     GameObject* camObject = GameObject::Create("Main Camera");
     camObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = camObject->AddComponentWith<engine::Camera>([](engine::Camera& c) {
-        c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
+        // Only a screen narrower than 9:16 widens the view; the canvas matches the
+        // height otherwise, so one canvas unit stays one world unit either way.
+        if (SettingMgr::CANVAS_SCALE_MATCH() == 0.0f) c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
         c.backgroundColor = kCream;
     });
     GameObject* canvasObject = GameObject::CreateUI("HowToCanvas");
