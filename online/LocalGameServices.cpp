@@ -9,7 +9,17 @@
 namespace game {
 
 LocalGameServices::LocalGameServices(std::filesystem::path dataFolder, Settings settings)
-    : dataFolder_(std::move(dataFolder)), settings_(settings) {}
+    : dataFolder_(std::move(dataFolder)), settings_(settings) {
+    // A write cut short leaves its temporary file beside the one it was to replace.
+    std::error_code ec;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder(), ec)) {
+        const std::filesystem::path& temp = entry.path();
+        if (temp.extension() != ".new" || !entry.is_regular_file(ec)) continue;
+        if (engine::AtomicFile::RemoveStaleTemp(temp.parent_path() / temp.stem())) {
+            engine::Log::Info("Removed " + temp.filename().string() + ", left by a save that was cut short");
+        }
+    }
+}
 
 bool LocalGameServices::EnsureFolder() const {
     std::error_code ec;

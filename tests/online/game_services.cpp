@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,6 +257,20 @@ TEST_F(LocalAccount, SignInAchievementsAndTheCloudFileLiveInTheDataFolder) {
     Frames(3 * LocalGameServices::ANSWER_FRAMES);
     EXPECT_TRUE(got.ok);
     EXPECT_EQ(got.data, Bytes{0x07});
+}
+
+TEST_F(LocalAccount, TemporaryFilesOfAWriteCutShortAreRemovedAtTheNextStart) {
+    const std::filesystem::path services = folder / "GameServices";
+    std::filesystem::create_directories(services);
+    for (const char* name : {"account.txt", "achievements.txt.new", "Nonogram.bin.new", "notes.new.txt"}) {
+        std::ofstream(services / name) << "x";
+    }
+    const LocalGameServices local(folder, LocalGameServices::Settings{});
+    EXPECT_TRUE(std::filesystem::exists(services / "account.txt"));
+    EXPECT_FALSE(std::filesystem::exists(services / "achievements.txt.new"));
+    EXPECT_FALSE(std::filesystem::exists(services / "Nonogram.bin.new"));
+    EXPECT_TRUE(std::filesystem::exists(services / "notes.new.txt")) << "only what a cut-short write leaves";
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Removed achievements.txt.new"));
 }
 
 TEST_F(LocalAccount, SignedOutRefusesAndFailingServicesAnswerEveryRequestWithAFailure) {
