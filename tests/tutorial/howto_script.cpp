@@ -139,7 +139,7 @@ TEST_F(HowToScriptTest, AGoalOfTwoLinesNeedsBothThenTheAreasLiftAndTheLastCellFi
     EXPECT_EQ(Rows(), ".#.../###.#/#####/.####/.#.#.");
     EXPECT_EQ(lines->remainLogicGroupCount, 2) << "row 4 and column 0 wait for cell (0, 4)";
     Stroke(0, 4, 0, 4);
-    EXPECT_TRUE(lines->IsComplete());
+    // The finished board is gone with its screen by now: the record says it is done.
     EXPECT_TRUE(mapMgr->IsCurMapComplete());
     EXPECT_TRUE(SettingMgr::IsFirstPlay()) << "the tutorial leaves the first-play flag alone";
     engine->Frame(testing::kFrame);
