@@ -1,8 +1,11 @@
 #include "tutorial/HowToLogicHintGroupController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/GraduationController.h"
+#include "board/LogicHint.h"
+#include "board/LogicHintGroupLayout.h"
 #include "board/LogicHintGroupController.h"
 #include "board/MapRenderer.h"
 #include "catalogue/MapMgr.h"
@@ -73,6 +76,31 @@ void HowToLogicHintGroupController::CreateLogicHintGroup() {
         remainLogicGroupCount += group->AddLogicHint(runs_);
         if ((y + 1) % 5 == 0 && y + 1 < n && rowGraduationController != nullptr) {
             rowGraduationController->AddGraduation({12.5f, -c * static_cast<float>(y + 1)}, std::to_string(y + 1));
+        }
+    }
+    FitClues();
+}
+
+void HowToLogicHintGroupController::FitClues() {
+    // As on the play board: a share of the cell, at most the largest clue size,
+    // and small enough that the most crowded row and column fit their strips.
+    using Play = LogicHintGroupController;
+    float font = std::min(Play::kClueFontCellShare * mapRenderer->CellSize(), Play::kMaxClueFont);
+    std::vector<LogicHintInfo> clues;
+    for (const auto* groups : {&_rowLogicHintGroups, &_colLogicHintGroups}) {
+        for (LogicHintGroup* group : *groups) {
+            const auto* layout = group->GetComponent<LogicHintGroupLayout>();
+            if (layout == nullptr) continue;
+            clues.clear();
+            for (const LogicHint* hint : group->logicHints) clues.push_back(hint->_logicHintInfo);
+            const float extent = group->isRow ? LogicHintGroupLayout::RowExtentEm(clues)
+                                              : LogicHintGroupLayout::ColExtentEm(clues);
+            if (extent > 0.0f) font = std::min(font, (layout->stripDepth - 2.0f * Play::kStripPad) / extent);
+        }
+    }
+    for (const auto* groups : {&_rowLogicHintGroups, &_colLogicHintGroups}) {
+        for (LogicHintGroup* group : *groups) {
+            if (auto* layout = group->GetComponent<LogicHintGroupLayout>()) layout->SetClueSize(font, 1.0f, 1.0f);
         }
     }
 }

@@ -48,6 +48,8 @@ public:
 
 private:
     void AfterExamination(int d);
+    // The clue numbers' size for the strips, as the play board sizes its own.
+    void FitClues();
 
     std::vector<LogicHintGroup*> _rowLogicHintGroups;
     std::vector<LogicHintGroup*> _colLogicHintGroups;
