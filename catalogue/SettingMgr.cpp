@@ -31,6 +31,11 @@ void SettingMgr::ClearFirstPlay() { WriteBool(SettingKeys::FirstPlay, false); }
 bool SettingMgr::IsShowIntro() { return ReadBool(SettingKeys::ShowIntro, false); }
 void SettingMgr::SetShowIntro() { WriteBool(SettingKeys::ShowIntro, true); }
 
+void SettingMgr::FitScreen(int width, int height) {
+    canvasScaleMatch_ = width < (height / 16) * 9 ? 0.0f : 1.0f;
+    cameraOrthographicSize_ = width > 0 ? static_cast<float>(height) / static_cast<float>(width) * 288.0f : 512.0f;
+}
+
 void SettingMgr::Awake() {
     if (!InstanceCheck()) return;
     ready_ = true;
@@ -39,10 +44,7 @@ void SettingMgr::Awake() {
     device.SetKeepAwake(true);
     device.SetTargetFrameRate(60);
 
-    const int width = device.screenWidth();
-    const int height = device.screenHeight();
-    canvasScaleMatch_ = width < (height / 16) * 9 ? 0.0f : 1.0f;
-    cameraOrthographicSize_ = width > 0 ? static_cast<float>(height) / static_cast<float>(width) * 288.0f : 512.0f;
+    FitScreen(device.screenWidth(), device.screenHeight());
     // Fixed before the story pictures are read: they choose their texts by it.
     language_ = LanguageIndex(device.language());
 

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] static float CANVAS_SCALE_MATCH() { return canvasScaleMatch_; }
     // Half the view height in world units that keeps the view 576 units wide.
     [[nodiscard]] static float CAMERA_ORTHOGRAPHIC_SIZE() { return cameraOrthographicSize_; }
+    // Sets both fitting values for a screen of this size: when the manager is
+    // made, and again when a desktop window changes its shape.
+    static void FitScreen(int width, int height);
 
     // Progress flags, read from the store each time.
     // True until the first puzzle is completed; only ever cleared (stores 0).

@@ -57,7 +57,9 @@ public:
             fit = ScreenFit::Fit(static_cast<float>(dw), static_cast<float>(dh), static_cast<float>(screenWidth_),
                                  static_cast<float>(screenHeight_));
         } else {
-            fit = ScreenFit::Fit(static_cast<float>(dw), static_cast<float>(dh));
+            // The game's screen is the whole window, whatever its shape: every
+            // screen fills it (no bars at the sides of a landscape window).
+            fit = Rect(0.0f, 0.0f, static_cast<float>(dw), static_cast<float>(dh));
             int w = std::max(1, static_cast<int>(std::lround(fit.width)));
             int h = std::max(1, static_cast<int>(std::lround(fit.height)));
             changed = w != screenWidth_ || h != screenHeight_;

@@ -47,12 +47,15 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "screens/play/PlayBackdrop.h"
 #include "screens/play/PlayPuzzleSwitcher.h"
 #include "screens/play/PlayTexts.h"
+#include "screens/play/ScreenShapeFollower.h"
 #include "ui/PopUp.h"
 #include "ui/UiSprite.h"
 #include "services/PoolableObject.h"
 #include "services/CafePalette.h"
+#include "services/SafeAreaFitter.h"
 
 namespace game {
 namespace {
@@ -303,7 +306,8 @@ void PagePlayScene::Build() {
     camObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = camObject->AddComponentWith<engine::Camera>([](engine::Camera& c) {
         // Only a screen narrower than 9:16 widens the view; the canvas matches the
-        // height otherwise, so one canvas unit stays one world unit either way.
+        // height otherwise, so one canvas unit stays one world unit either way
+        // (ScreenShapeFollower keeps it so when a window is resized).
         if (SettingMgr::CANVAS_SCALE_MATCH() == 0.0f) c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
         c.backgroundColor = kCream;
     });
@@ -312,13 +316,41 @@ void PagePlayScene::Build() {
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = camera;
-    canvasObject->AddComponentWith<engine::CanvasScaler>(
+    auto* playScaler = canvasObject->AddComponentWith<engine::CanvasScaler>(
         [](engine::CanvasScaler& s) { s.matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH(); });
     Transform* ui = canvasObject->transform();
 
+    // The backdrop fills the whole screen: the background picture in the middle,
+    // its header band and its pad panel carried on to the screen's top and bottom
+    // edges in their own colours, and on a screen wider than 9:16 copies of the
+    // picture side by side (its scallops and dots repeat across its width).
+    auto backdrop = UiSprite::Load("bg_play");
+    Color topColour = kLatte;
+    Color bottomColour = kLatte;
+    if (backdrop) {
+        const engine::Texture2D& picture = *backdrop->texture;
+        topColour = picture.GetPixel(0, picture.height() - 1);
+        bottomColour = picture.GetPixel(0, 0);
+    }
+    for (const bool top : {true, false}) {
+        GameObject* band = GameObject::CreateUI(top ? "BackdropTop" : "BackdropBottom", ui);
+        band->rectTransform()->SetAnchors({0.0f, top ? 0.5f : 0.0f}, {1.0f, top ? 1.0f : 0.5f});
+        band->rectTransform()->SetOffsetMin({});
+        band->rectTransform()->SetOffsetMax({});
+        AddImage(band, nullptr, top ? topColour : bottomColour, false);
+    }
     GameObject* background = GameObject::CreateUI("Background", ui);
     background->rectTransform()->Place({0.5f, 0.5f}, {}, {576.0f, 1024.0f});
-    AddImage(background, UiSprite::Load("bg_play"), kCream, false);
+    AddImage(background, backdrop, kCream, false);
+    auto* tiles = background->AddComponent<PlayBackdrop>();
+    for (int k = 1; k <= PlayBackdrop::kMaxTilesEachSide && backdrop; ++k) {
+        for (const float side : {-1.0f, 1.0f}) {
+            GameObject* tile = GameObject::CreateUI("BackgroundTile", ui);
+            tile->rectTransform()->Place({0.5f, 0.5f}, {side * 576.0f * static_cast<float>(k), 0.0f}, {576.0f, 1024.0f});
+            AddImage(tile, backdrop, kCream, false);
+            tiles->tiles.push_back({tile, k});
+        }
+    }
 
     // The board's visible window (touch area and clip), the board inside it.
     GameObject* window = Element("BoardWindow", ui, kBoardCentre, {kMapSize, kMapSize});
@@ -421,11 +453,23 @@ void PagePlayScene::Build() {
         l.colGraduationController = colGraduation;
     });
 
+    // The header hangs from the top of the safe area and the pad stands on its
+    // bottom: on a taller screen they move apart round the board, clear of a
+    // notch and of the home bar. Both are laid out in a 576 x 1024 frame whose
+    // top (or bottom) edge is the safe area's, so on a 9:16 screen they stand
+    // where the design space puts them.
+    GameObject* safeArea = GameObject::CreateUI("SafeArea", ui);
+    safeArea->rectTransform()->Stretch();
+    safeArea->AddComponent<SafeAreaFitter>();
+    GameObject* header = GameObject::CreateUI("Header", safeArea->transform());
+    header->rectTransform()->Place({0.5f, 1.0f}, {}, {576.0f, 1024.0f}, {0.5f, 1.0f});
+    Transform* top = header->transform();
+
     // Header: back, undo, redo, lives; the hint button in the corner left of the column clues.
-    IconButton("BackButton", ui, {-236.0f, 462.0f}, 80.0f, "btn_back", "<", Inactive::Never);
-    engine::Button* undoButton = IconButton("UndoButton", ui, {-140.0f, 462.0f}, 72.0f, "btn_undo", "Undo");
-    engine::Button* redoButton = IconButton("RedoButton", ui, {-62.0f, 462.0f}, 72.0f, "btn_redo", "Redo");
-    GameObject* lives = Element("Lives", ui, {84.0f, 462.0f}, {200.0f, 40.0f});
+    IconButton("BackButton", top, {-236.0f, 462.0f}, 80.0f, "btn_back", "<", Inactive::Never);
+    engine::Button* undoButton = IconButton("UndoButton", top, {-140.0f, 462.0f}, 72.0f, "btn_undo", "Undo");
+    engine::Button* redoButton = IconButton("RedoButton", top, {-62.0f, 462.0f}, 72.0f, "btn_redo", "Redo");
+    GameObject* lives = Element("Lives", top, {84.0f, 462.0f}, {200.0f, 40.0f});
     auto* life = lives->AddComponentWith<LifeController>([](LifeController& l) { l.pf_life = &LifeTemplate(); });
     engine::Button* hintButton =
         IconButton("HintButton", ui, {-242.0f, corner.y + 62.0f}, 80.0f, "btn_hint", "Hint");
@@ -440,8 +484,8 @@ void PagePlayScene::Build() {
     });
 
     // The pad: base and four directions, O, X and the one-hand centre button.
-    GameObject* padRoot = Element("Pad", ui, {0.0f, 0.0f}, {576.0f, 1024.0f});
-    padRoot->rectTransform()->Stretch();
+    GameObject* padRoot = GameObject::CreateUI("Pad", safeArea->transform());
+    padRoot->rectTransform()->Place({0.5f, 0.0f}, {}, {576.0f, 1024.0f}, {0.5f, 0.0f});
     GameObject* padBase = Element("PadBase", padRoot->transform(), kPadCentreTwo, {272.0f, 272.0f});
     AddImage(padBase, UiSprite::Load("pad_base"), kLatte, false);
     SpriteSwap* swaps[4] = {};
@@ -502,8 +546,12 @@ void PagePlayScene::Build() {
     auto* popCanvas = popCanvasObject->AddComponent<engine::Canvas>();
     popCanvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
     popCanvas->sortingOrder = 20;
-    popCanvasObject->AddComponentWith<engine::CanvasScaler>(
+    auto* popScaler = popCanvasObject->AddComponentWith<engine::CanvasScaler>(
         [](engine::CanvasScaler& s) { s.matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH(); });
+    camObject->AddComponentWith<ScreenShapeFollower>([&](ScreenShapeFollower& f) {
+        f.camera = camera;
+        f.scalers = {playScaler, popScaler};
+    });
     using Id = PlayTexts::Id;
     PopUpParts fail = SmallPopUp("FailPopUp", popCanvasObject->transform(), Id::FailTitle, Id::FailBody);
     TextButton("ReplayButton", fail.panel, {-118.0f, -110.0f}, PlayTexts::Get(Id::Replay));

@@ -1,5 +1,7 @@
 #include "screens/settings/SettingPopUp.h"
 
+#include "engine/Device.h"
+
 #include <string>
 
 #include "catalogue/SettingMgr.h"
@@ -36,6 +38,16 @@ void SettingPopUp::Start() {
     // The language and the screen's match are fixed by SettingMgr when it is
     // made, after this pop-up was built.
     ApplyTexts(SettingMgr::LANGUAGE());
+    if (canvasScaler != nullptr) canvasScaler->matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH();
+}
+
+void SettingPopUp::LateUpdate() {
+    const engine::Device& device = engine::Device::Main();
+    if (device.screenWidth() != fittedWidth_ || device.screenHeight() != fittedHeight_) {
+        fittedWidth_ = device.screenWidth();
+        fittedHeight_ = device.screenHeight();
+        SettingMgr::FitScreen(fittedWidth_, fittedHeight_);
+    }
     if (canvasScaler != nullptr) canvasScaler->matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH();
 }
 

@@ -29,6 +29,13 @@ public:
 
 protected:
     void Start() override;
+    // Refits the screen values when the screen changes its shape (a resized
+    // window) and keeps the settings canvas matched to it.
+    void LateUpdate() override;
+
+private:
+    int fittedWidth_ = -1;
+    int fittedHeight_ = -1;
 };
 
 }  // namespace game

@@ -15,9 +15,11 @@
 #include "engine/Text.h"
 #include "ui/OnOffToggle.h"
 #include "ui/PopUp.h"
+#include "screens/settings/SettingButtonDimmer.h"
 #include "screens/settings/SettingPopUp.h"
 #include "ui/UiSprite.h"
 #include "services/CafePalette.h"
+#include "services/SafeAreaFitter.h"
 
 namespace game {
 namespace {
@@ -104,8 +106,15 @@ SettingMgr* SettingPopUpBuilder::Build() {
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     engine::Transform* ui = canvasObject->transform();
 
-    // The shared settings button, top right. Its label stands in for a missing picture.
-    GameObject* settingButton = Element("SettingButton", ui, {1.0f, 1.0f}, {-50.0f, -50.0f}, {72.0f, 72.0f});
+    // The shared settings button, top right of the 576-unit-wide design column
+    // (the corner of a 9:16 screen) and inside the safe area, so it lines up
+    // with a screen's header on any shape and never sits under a notch. Its
+    // label stands in for a missing picture.
+    GameObject* safeArea = GameObject::CreateUI("SettingSafeArea", ui);
+    safeArea->rectTransform()->Stretch();
+    safeArea->AddComponent<SafeAreaFitter>();
+    GameObject* settingButton =
+        Element("SettingButton", safeArea->transform(), {0.5f, 1.0f}, {288.0f - 50.0f, -50.0f}, {72.0f, 72.0f});
     auto settingSprite = UiSprite::Load("btn_settings_normal");
     AddImage(settingButton, settingSprite, kRose, true);
     auto* settingButtonComponent = AddButton(settingButton, "btn_settings_pressed");
@@ -175,6 +184,10 @@ SettingMgr* SettingPopUpBuilder::Build() {
     });
     if (SettingMgr::Existing() != mgr) return nullptr;
     settingButtonComponent->onClick.Subscribe([mgr] { mgr->OpenPopUp(); });
+    settingButton->AddComponentWith<SettingButtonDimmer>([&](SettingButtonDimmer& d) {
+        d.button = settingButtonComponent;
+        d.settingPopUp = popUp;
+    });
     return mgr;
 }
 

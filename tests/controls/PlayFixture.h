@@ -15,6 +15,7 @@
 #include "board/MapRenderer.h"
 #include "catalogue/MapData.h"
 #include "catalogue/MapMgr.h"
+#include "catalogue/SettingMgr.h"
 #include "controls/ButtonPressChecker.h"
 #include "controls/ControlOptions.h"
 #include "controls/MapController.h"
@@ -25,6 +26,7 @@
 #include "controls/TouchController.h"
 #include "controls/ZoomController.h"
 #include "engine/Camera.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -65,10 +67,13 @@ public:
     bool zoomAllowed = true;
     std::vector<std::string> sounds;
 
-    explicit PlayFixture(const std::vector<std::string>& rows) {
+    // On a screen of this many pixels (its safe area set by the caller before, if any).
+    explicit PlayFixture(const std::vector<std::string>& rows, int width = 1080, int height = 1920) {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
-        engine_.SetScreenSize(1080, 1920);
+        engine_.SetScreenSize(width, height);
+        engine::Device::Main().SetScreenSize(width, height);
+        SettingMgr::FitScreen(width, height);
         BoardServices& services = BoardServices::Current();
         services.useAutoCheck = [this] { return autoCheck; };
         services.useAutoFill = [] { return false; };

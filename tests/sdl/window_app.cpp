@@ -189,7 +189,7 @@ TEST_F(WindowAppTest, AGivenScreenKeepsItsSizeInAResizedWindow) {
     EXPECT_TRUE(window == headless) << "the screen is scaled into the window, not changed";
 }
 
-TEST_F(WindowAppTest, WithoutAScreenSizeTheGameSeesTheWindowsNineBySixteen) {
+TEST_F(WindowAppTest, WithoutAScreenSizeTheGameSeesTheWholeWindow) {
     options.script = WriteScript("wait 2\n").string();
     options.dataDir = dir / "data";
     EXPECT_EQ(WindowApp::Run(options, game), 0);
@@ -197,10 +197,10 @@ TEST_F(WindowAppTest, WithoutAScreenSizeTheGameSeesTheWindowsNineBySixteen) {
     EXPECT_EQ(g_seenHeight, WindowApp::kDefaultHeight);
 
     g_resizeAfter = 1;
-    g_resizeTo = {600, 420};  // a 9:16 screen between bars
+    g_resizeTo = {600, 420};  // landscape: the screen takes it all, no bars
     options.script = WriteScript("wait 4\n").string();
     EXPECT_EQ(WindowApp::Run(options, game), 0);
-    EXPECT_EQ(g_seenWidth, 236);
+    EXPECT_EQ(g_seenWidth, 600);
     EXPECT_EQ(g_seenHeight, 420);
 }
 
