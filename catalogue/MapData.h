@@ -36,6 +36,12 @@ public:
     // first request and kept.
     [[nodiscard]] std::shared_ptr<engine::Sprite> Sprite();
 
+    // The name shown to the player: the catalogue's name in the language the run
+    // started in, or NAME when the puzzle has no other (story squares, the tutorial).
+    // NAME itself stays the catalogue's third item, which stored data relies on.
+    [[nodiscard]] const std::string& ShownName() const { return shownName_.empty() ? NAME : shownName_; }
+    void SetShownName(std::string name) { shownName_ = std::move(name); }
+
     [[nodiscard]] bool IsSaved() const { return isSaved_; }
     void SetIsSaved(bool value) { isSaved_ = value; }
     [[nodiscard]] bool IsCompleted() const { return isCompleted_; }
@@ -43,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<engine::Sprite> sprite_;
+    std::string shownName_;
     bool isSaved_ = false;
     bool isCompleted_ = false;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalogue/MapMgr.h"
+#include "catalogue/SettingMgr.h"
 #include "engine/PictureLoader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -39,14 +40,15 @@ std::optional<long> ParseInteger(std::string_view text, long lo, long hi) {
 
 struct Entry {
     std::string name;
+    std::string shownName;
     DataRect rect;
     int stage = 0;
 };
 
 class CatalogueReader {
 public:
-    CatalogueReader(const XmlLoader::Document& document, const engine::Texture2D* atlas)
-        : document_(document), atlas_(atlas) {}
+    CatalogueReader(const XmlLoader::Document& document, const engine::Texture2D* atlas, int language)
+        : document_(document), atlas_(atlas), language_(language) {}
 
     // The entries, or nullopt after the error line.
     std::optional<std::vector<Entry>> Read() {
@@ -93,6 +95,7 @@ public:
             std::vector<std::string_view> names = SplitAtCommas(attributes[3].value());
             if (names.size() < 3) return Fail(node, Quote(attributes[3]) + " has fewer than three items");
             entry.name = std::string(names[2]);
+            entry.shownName = std::string(names[NormalMapMgr::NameItem(language_)]);
             auto stage = ParseInteger(attributes[1].value(), std::numeric_limits<int>::min(),
                                       std::numeric_limits<int>::max());
             if (!stage) return Fail(node, Quote(attributes[1]) + " is not a stage number");
@@ -140,6 +143,7 @@ private:
 
     const XmlLoader::Document& document_;
     const engine::Texture2D* atlas_;
+    const int language_;
 };
 
 }  // namespace
@@ -155,11 +159,17 @@ void NormalMapMgr::Awake() {
         }
     }
     std::unique_ptr<XmlLoader::Document> document = XmlLoader::Read(XML_PATH);
-    if (!document || !ReadCatalogue(*document)) loadFailed_ = true;
+    if (!document || !ReadCatalogue(*document, SettingMgr::LANGUAGE())) loadFailed_ = true;
 }
 
-bool NormalMapMgr::ReadCatalogue(const XmlLoader::Document& document) {
-    std::optional<std::vector<Entry>> entries = CatalogueReader(document, atlas.get()).Read();
+std::size_t NormalMapMgr::NameItem(int language) {
+    if (language == 1) return 2;
+    if (language == 2) return 1;
+    return 0;
+}
+
+bool NormalMapMgr::ReadCatalogue(const XmlLoader::Document& document, int language) {
+    std::optional<std::vector<Entry>> entries = CatalogueReader(document, atlas.get(), language).Read();
     if (!entries) {
         engine::Resources::Main().CountFailedRead();
         loadFailed_ = true;
@@ -167,6 +177,7 @@ bool NormalMapMgr::ReadCatalogue(const XmlLoader::Document& document) {
     }
     for (Entry& entry : *entries) {
         maps_.push_back(std::make_unique<MapData>(std::move(entry.name), entry.rect, atlas));
+        maps_.back()->SetShownName(std::move(entry.shownName));
         if (static_cast<int>(stages_.size()) < entry.stage) stages_.emplace_back();
         stages_[static_cast<std::size_t>(entry.stage - 1)].AddMapData(maps_.back().get());
     }

@@ -49,9 +49,14 @@ public:
     // Stages whose every puzzle is completed.
     [[nodiscard]] int GetCompletedCount() const;
 
-    // Reads a parsed catalogue into the registry and the stages. False, after
-    // one error line, when the catalogue breaks the shape; nothing is then registered.
-    bool ReadCatalogue(const XmlLoader::Document& document);
+    // Reads a parsed catalogue into the registry and the stages, each puzzle's
+    // shown name in `language` (the language index, as SettingMgr::LANGUAGE). False,
+    // after one error line, when the catalogue breaks the shape; nothing is then registered.
+    bool ReadCatalogue(const XmlLoader::Document& document, int language = 1);
+    // Which item of a puzzle's names (Korean, Japanese, English) is shown in a
+    // language: 0 Korean, 1 English, 2 Japanese; any other index reads Korean, as
+    // the story texts do.
+    [[nodiscard]] static std::size_t NameItem(int language);
     [[nodiscard]] bool loadFailed() const { return loadFailed_; }
 
 protected:

@@ -28,7 +28,7 @@ void CompleteMapImage::Awake() {
     MapData* data = maps != nullptr ? maps->CurMapData() : nullptr;
     if (data != nullptr) {
         if (_image != nullptr) _image->sprite = data->Sprite();
-        if (nameText != nullptr) nameText->SetText(data->NAME);
+        if (nameText != nullptr) nameText->SetText(data->ShownName());
     }
     if (completeAni != nullptr) completeAni->SetActive(false);
     if (listButton != nullptr) listButton->SetActive(false);
@@ -50,6 +50,7 @@ engine::Json CompleteMapImage::DumpState() const {
     state.Set("burst", engine::Json(completeAni != nullptr && completeAni->activeSelf()));
     state.Set("listButton", engine::Json(listButton != nullptr && listButton->activeSelf()));
     state.Set("review", engine::Json(reviewPopUp != nullptr && reviewPopUp->IsOpen()));
+    state.Set("name", engine::Json(nameText != nullptr ? nameText->text() : std::string()));
     return state;
 }
 

@@ -84,6 +84,33 @@ TEST_F(Catalogue, ReadsTheFixtureByPositionIntoNumberedPuzzlesAndStages) {
     EXPECT_EQ(mgr->GetCupSprite(20), nullptr);
 }
 
+TEST_F(Catalogue, ShownNameIsTheItemOfTheRunsLanguageWhileNameStaysTheThird) {
+    const std::string text =
+        "<nonolo><Map id=\"0\" stage=\"1\" rect=\"0,0,5\" name=\"창문,窓,Window\"/>"
+        "<Map id=\"1\" stage=\"1\" rect=\"5,0,5\" name=\"컵,カップ,Cup,extra\"/></nonolo>";
+    struct Case {
+        int language;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{0, "창문", "컵"}, {1, "Window", "Cup"}, {2, "窓", "カップ"}, {7, "창문", "컵"}};
+    for (const Case& c : cases) {
+        MapMgr::MAP_COUNT = 0;
+        mapMgr->list_MapInfo.clear();
+        NormalMapMgr* mgr = MakeReader();
+        auto document = XmlLoader::Parse("Xml/nonolo", text);
+        ASSERT_TRUE(document && mgr->ReadCatalogue(*document, c.language)) << c.language;
+        mgr->SetStageNum(0);
+        EXPECT_EQ(mgr->GetCurMap(0)->ShownName(), c.first) << c.language;
+        EXPECT_EQ(mgr->GetCurMap(1)->ShownName(), c.second) << c.language;
+        EXPECT_EQ(mgr->GetCurMap(0)->NAME, "Window") << c.language;
+        engine::Object::Destroy(mgr->gameObject());
+        engine.Frame(1.0f / 60.0f);
+    }
+    MapData story("(2 , 0)", DataRect{0, 0, 5}, atlas, true);
+    EXPECT_EQ(story.ShownName(), "(2 , 0)") << "a puzzle with one name shows it";
+}
+
 TEST_F(Catalogue, SpriteOfASquareAtTheTopIsCutFromTheTopRows) {
     MapData data("top", DataRect{0, 0, 5}, atlas);
     auto sprite = data.Sprite();
