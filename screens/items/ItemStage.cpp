@@ -34,7 +34,7 @@ void ItemStage::Init(int mapIndex) {
         return;
     }
     if (_mapData->IsCompleted()) {
-        if (_nameText != nullptr) _nameText->SetText(_mapData->NAME);
+        if (_nameText != nullptr) _nameText->SetText(_mapData->ShownName());
         if (_mapImage != nullptr) {
             _mapImage->sprite = _mapData->Sprite();
             _mapImage->color.a = 1.0f;
@@ -103,7 +103,7 @@ engine::Json ItemStage::DumpState() const {
     engine::Json state = engine::Json::MakeObject();
     state.Set("kind", engine::Json(Kind()));
     if (_mapData != nullptr) state.Set("number", engine::Json(static_cast<int>(_mapData->NUMBER)));
-    if (_mapData != nullptr && _mapData->IsCompleted()) state.Set("name", engine::Json(_mapData->NAME));
+    if (_mapData != nullptr && _mapData->IsCompleted()) state.Set("name", engine::Json(_mapData->ShownName()));
     if (_sizeText != nullptr && _sizeText->gameObject()->activeSelf()) state.Set("size", engine::Json(_sizeText->text()));
     if (_mapImage != nullptr && _mapImage->gameObject()->activeSelf()) state.Set("alpha", engine::Json(_mapImage->color.a));
     const engine::GameObject* heart = PATICLE.get();
