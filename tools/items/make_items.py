@@ -35,6 +35,7 @@ TEXT_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 sys.path.insert(0, HERE)
 import extras  # noqa: E402  cups, cafe panel, tutorial picture and text
 import drawing  # noqa: E402  colour picture -> nonogram drawing
+import e2e_scripts  # noqa: E402  the scripts that solve a packed puzzle
 sys.path.insert(0, os.path.dirname(HERE))
 import readme_tables  # noqa: E402  the README's copy of the summary table
 
@@ -137,18 +138,30 @@ def load_subjects():
     return subjects
 
 
-def load_shapes5():
+def load_shapes(file, n, subjects=None):
+    """The hand-drawn n x n pictures of `file`. A header of two fields (English | colours)
+    takes the other two names from `subjects`, the subject of the same English name."""
     shapes = []
-    with open(os.path.join(HERE, "shapes5.txt"), encoding="utf-8") as f:
+    names = {s["eng"]: s for s in subjects or []}
+    with open(os.path.join(HERE, file), encoding="utf-8") as f:
         blocks = [b for b in f.read().split("\n\n")]
     for block in blocks:
         lines = [l for l in block.strip().split("\n") if l and not l.startswith("# ")]
         if not lines:
             continue
-        eng, jap, kor, colours = [s.strip() for s in lines[0].split("|")]
+        fields = [s.strip() for s in lines[0].split("|")]
+        if len(fields) == 2:
+            eng, colours = fields
+            if eng not in names:
+                raise SystemExit("%s: %s is not a subject of subjects.txt" % (file, eng))
+            jap, kor = names[eng]["jap"], names[eng]["kor"]
+        else:
+            eng, jap, kor, colours = fields
         colours = colours.split()
-        rows = lines[1:6]
-        rgba = np.zeros((5, 5, 4), np.uint8)
+        rows = lines[1:n + 1]
+        if len(rows) != n or any(len(r) != n for r in rows):
+            raise SystemExit("%s: %s is not %d rows of %d" % (file, eng, n, n))
+        rgba = np.zeros((n, n, 4), np.uint8)
         for y, row in enumerate(rows):
             for x, c in enumerate(row):
                 if c in "#o":
@@ -156,6 +169,10 @@ def load_shapes5():
                     rgba[y, x] = [int(hexc[1:3], 16), int(hexc[3:5], 16), int(hexc[5:7], 16), 255]
         shapes.append({"eng": eng, "jap": jap, "kor": kor, "rgba": rgba})
     return shapes
+
+
+def load_shapes5():
+    return load_shapes("shapes5.txt", 5)
 
 
 class EmojiFont:
@@ -337,28 +354,37 @@ def make_candidates(checker, subjects, font):
     return table
 
 
-def choose(subjects, candidates, shapes, checker):
+def hand_drawn(shapes, n, checker, log_name):
+    """The hand-drawn pictures that the checker proves (repaired by a few pixels at most) and
+    that keep the collection rules."""
+    kept = []
+    for shape in shapes:
+        fixed = checker.repair(shape["rgba"], FLIP_BUDGET[n], "h%d" % n)
+        if fixed is None:
+            log("  %s %s is not line-solvable; left out" % (log_name, shape["eng"]))
+            continue
+        if fixed[1] > 0:
+            log("  %s %s needed %d flips" % (log_name, shape["eng"], fixed[1]))
+        if not fits_rules(fixed[0][:, :, 3] > 0, (0.25, 0.80)):  # drawn by hand: the rules' own range
+            log("  %s %s breaks the collection rules; left out" % (log_name, shape["eng"]))
+            continue
+        kept.append(dict(shape, size=n, rgba=fixed[0], flips=fixed[1], emoji=""))
+    return kept
+
+
+def choose(subjects, candidates, shapes, checker, shapes10=()):
     """Fills the size buckets: simpler subjects on smaller boards."""
     need = {n: sum(plan[SIZES.index(n)] for plan in STAGE_PLAN) for n in SIZES}
     usable = [s for s in subjects if "complexity" in s]
     # The hand-drawn 5 × 5 ones, repaired if need be.
-    small = []
-    for shape in shapes:
-        fixed = checker.repair(shape["rgba"], FLIP_BUDGET[5], "h5")
-        if fixed is None:
-            log("  5 x 5", shape["eng"], "is not line-solvable; left out")
-            continue
-        if fixed[1] > 0:
-            log("  5 x 5", shape["eng"], "needed", fixed[1], "flips")
-        if not fits_rules(fixed[0][:, :, 3] > 0, (0.25, 0.80)):  # drawn by hand: the rules' own range
-            log("  5 x 5", shape["eng"], "breaks the collection rules; left out")
-            continue
-        small.append(dict(shape, size=5, rgba=fixed[0], flips=fixed[1], emoji=""))
+    small = hand_drawn(shapes, 5, checker, "5 x 5")
     if len(small) < need[5]:
         raise SystemExit("only %d usable 5 x 5 pictures" % len(small))
     small = small[:need[5]]
+    # The hand-drawn 10 x 10 ones come first in their size.
+    drawn10 = hand_drawn(shapes10, 10, checker, "10 x 10")[:need[10]]
     # One name, one puzzle: a subject named like a hand-drawn one is left out.
-    usable = [s for s in usable if s["eng"] not in {p["eng"] for p in small}]
+    usable = [s for s in usable if s["eng"] not in {p["eng"] for p in small + drawn10}]
     ranked = sorted(usable, key=lambda s: (s["complexity"], s["eng"]))
     # Cut the ranking in proportion to the buckets, then fill each bucket in
     # the subjects' order of preference, moving to the next size when a
@@ -369,9 +395,9 @@ def choose(subjects, candidates, shapes, checker):
     natural = {}
     for i, s in enumerate(ranked):
         natural[s["eng"]] = s.get("size") or (10 if i < cut10 else 15 if i < cut15 else 20)
-    chosen = {10: [], 15: [], 20: []}
-    taken = set()
-    solutions = {(5, (p["rgba"][:, :, 3] > 0).tobytes()) for p in small}
+    chosen = {10: list(drawn10), 15: [], 20: []}
+    taken = {p["eng"] for p in drawn10}
+    solutions = {(p["size"], (p["rgba"][:, :, 3] > 0).tobytes()) for p in small + drawn10}
 
     def take(s, n):
         """The subject's first drawing at size n whose solution is new; False if none is."""
@@ -585,7 +611,7 @@ def main():
         subjects = load_subjects()
         log("rendering and repairing %d subjects" % len(subjects))
         candidates = make_candidates(checker, subjects, font)
-        chosen = choose(subjects, candidates, load_shapes5(), checker)
+        chosen = choose(subjects, candidates, load_shapes5(), checker, load_shapes("shapes10.txt", 10, subjects))
         stages = assign_stages(chosen, checker)
         atlas = pack_atlas(stages)
         write_catalogue(stages, atlas)
@@ -595,6 +621,7 @@ def main():
                                                                    sum(len(s) for s in stages), flips))
         extras.make_all(checker, font, ASSETS, DOCS)
     write_summary(exe)
+    e2e_scripts.main()
 
 
 if __name__ == "__main__":
