@@ -24,6 +24,12 @@ void LifeController::AddLife() {
     engine::GameObject* icon = pf_life != nullptr ? engine::Object::Instantiate(*pf_life, transform())
                                                   : engine::GameObject::Create("life", transform());
     lifes.push_back(icon);
+    ShowLostLives();
+}
+
+void LifeController::ShowLostLives() {
+    if (pf_lostLife == nullptr || lostLifeHolder == nullptr) return;
+    for (; lostLifeSlots_ < GetLifeCount(); ++lostLifeSlots_) engine::Object::Instantiate(*pf_lostLife, lostLifeHolder);
 }
 
 bool LifeController::LoseLife() {

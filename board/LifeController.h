@@ -22,6 +22,10 @@ public:
     LifeController() : RewardReceiver(Order::Lives) {}
 
     const engine::Template* pf_life = nullptr;  // without one, plain objects stand for the icons
+    // An empty heart in the place of each life lost: lostLifeHolder holds one per
+    // life the board has had at most, behind the full hearts. Optional.
+    const engine::Template* pf_lostLife = nullptr;
+    engine::Transform* lostLifeHolder = nullptr;
     engine::Text* rewardLifeText = nullptr;
     PopUp* failPopUp = nullptr;  // the pop-up the board opens when it is lost
     MapChecker* mapChecker = nullptr;
@@ -45,6 +49,8 @@ protected:
 
 private:
     engine::Task Reward();
+    void ShowLostLives();
+    int lostLifeSlots_ = 0;
 };
 
 }  // namespace game

@@ -268,7 +268,8 @@ void MapChecker::HintChangeCellState(int x, int y, CellState changeState) {
 void MapChecker::CreateCross(int x, int y, engine::Color crossColor) {
     MapCell& cell = Cell(x, y);
     cell.DisposeCross();
-    PoolableObject* cross = crossMaker != nullptr ? crossMaker->CreateCross(crossColor) : nullptr;
+    PoolableObject* cross =
+        crossMaker != nullptr ? crossMaker->CreateCross(crossColor, crossColor == WRONG_COLOR) : nullptr;
     if (cross == nullptr) return;
     const engine::Vector2 centre = mapRenderer->GetCellPos(x, y) + _halfCellPos;
     cross->transform()->SetLocalPosition(engine::Vector3(centre.x, centre.y, 0.0f));

@@ -12,6 +12,9 @@ namespace game {
 class SelectedCellLine : public engine::Component {
 public:
     static constexpr engine::Color LINE_COLOR{0.7137255f, 0.3960785f, 0.3529412f, 1.0f};
+    // The frame's width in board units: a share of the cell, never thinner than MIN_WIDTH.
+    static constexpr float WIDTH_SHARE = 0.12f;
+    static constexpr float MIN_WIDTH = 4.0f;
 
     engine::LineRenderer* lr = nullptr;
     // The frame's fourth (left) side, when the scene closes the frame; optional.

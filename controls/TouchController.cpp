@@ -116,7 +116,7 @@ void TouchController::SetHighlightImage(CellIndex prevTouchIndex, CellIndex last
         logicController->ChangeLogicGroupColor(lastTouchIndex.x, lastTouchIndex.y, true);
     }
     if (selectCellsCount != nullptr) {
-        selectCellsCount->SetPosition(Input::mousePosition());
+        selectCellsCount->SetPosition(Input::mousePosition(), dir == CheckDir::Left || dir == CheckDir::Right);
         selectCellsCount->SetText(length);
     }
 }

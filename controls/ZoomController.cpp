@@ -21,13 +21,17 @@ void ZoomController::Start() {
 
 void ZoomController::ControlUpdate() {
     _touches = engine::Input::touches();
-    if (_touches.size() >= 2) Zoom();
     if (_touches.empty()) {
         OffControl();
         mapController->ChangeControllState(MapController::ControllState::None);
         return;
     }
-    Move();
+    // Two fingers zoom about their midpoint and pan as it moves; one pans.
+    if (_touches.size() >= 2) {
+        Zoom();
+    } else {
+        Move();
+    }
 }
 
 void ZoomController::ApplyScale(float s) {
@@ -44,19 +48,30 @@ void ZoomController::Zoom() {
     const Vector2 d1 = _touches[1].deltaPosition;
     const float cur = (p0 - p1).magnitude();
     const float prev = ((p0 - d0) - (p1 - d1)).magnitude();
-    ZoomAt(p0, cur - prev);
+    // About where the fingers were, then along with them.
+    ZoomAt(((p0 - d0) + (p1 - d1)) * 0.5f, cur - prev);
+    const Vector2 d = (d0 + d1) * 0.5f;
+    if (d.x != 0.0f || d.y != 0.0f) {
+        _target->SetPosition(_target->position() + Vector3(d.x, d.y, 0.0f) * moveSpeed);
+        ClampPos();
+        OnMove.Invoke();
+    }
 }
 
 void ZoomController::ZoomAt(Vector2 screenPoint, float diff) {
     if (_target == nullptr) return;
-    ApplyScale(std::clamp(_target->localScale().x + diff * zoomPower, minScale, maxScale));
-    // Screen pixels minus world units, taken as one point before the conversion:
-    // the board moves a little away from the fingers as it grows.
-    const Vector3 q = Vector3(screenPoint.x, screenPoint.y, 0.0f) - _target->position();
+    const float before = _target->localScale().x;
     const engine::Camera* cam = engine::Camera::main();
-    const Vector3 w = cam != nullptr ? cam->ScreenToWorldPoint(q) : q;
-    const float len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
-    if (len > 0.0f) _target->SetPosition(_target->position() - w / len * (diff * moveSpeed));
+    const Vector3 screen(screenPoint.x, screenPoint.y, 0.0f);
+    const Vector3 anchor = cam != nullptr ? cam->ScreenToWorldPoint(screen) : screen;
+    const Vector3 from = _target->position();
+    ApplyScale(std::clamp(before + diff * zoomPower, minScale, maxScale));
+    // The point of the board under the fingers (or the pointer) stays under
+    // them as the board grows or shrinks, as far as the board may move.
+    if (before > 0.0f) {
+        const float k = CurScale / before;
+        _target->SetPosition(Vector3(anchor.x - (anchor.x - from.x) * k, anchor.y - (anchor.y - from.y) * k, from.z));
+    }
     ClampPos();
     OnChangedScale.Invoke(CurScale);
     OnMove.Invoke();

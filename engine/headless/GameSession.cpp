@@ -1,6 +1,7 @@
 #include "engine/headless/GameSession.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -431,6 +432,21 @@ void GameSession::StopAfterQuit(const ScriptLine& line) {
 
 void GameSession::EndFrame(float deltaTime) {
     ++framesRun_;
+    // F12, pressed in the window or by a script: the frame just drawn, into the
+    // screenshot folder (the data folder when none is given).
+    if (Input::GetKeyDown(KeyCode::F12) && screenshotHook_) {
+        std::filesystem::path folder = options_.screenshotDir.empty() ? Device::Main().dataPath() : options_.screenshotDir;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        char name[40];
+        std::snprintf(name, sizeof name, "screenshot-%06lld.png", engine_->frameCount());
+        const std::filesystem::path file = folder / name;
+        if (screenshotHook_(file)) {
+            Log::Info("Screenshot saved: " + file.string());
+        } else {
+            Log::Error("Could not write the screenshot " + file.string());
+        }
+    }
     AudioDevice::Current().Update(deltaTime);
     if (!quitDone_ && (engine_->quitRequested() || Device::Main().quitRequested())) Quit();
     CheckReads();

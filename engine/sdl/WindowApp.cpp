@@ -283,13 +283,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 engine.SetScreenSize(window.screenWidth(), window.screenHeight());
                 Device::Main().SetScreenSize(window.screenWidth(), window.screenHeight());
             };
-            hooks.screenshot = [&window] {
-                std::time_t now = std::time(nullptr);
-                char stamp[32] = {};
-                std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-                std::filesystem::path file = Device::Main().dataPath() / ("screenshot-" + std::string(stamp) + ".png");
-                if (window.SavePicture(file)) Log::Info("Screenshot saved: " + file.string());
-            };
+            // F12 goes to the game like any key: the session takes the screenshot.
             // The last size and place the window had out of full screen.
             WindowPlacement windowed{windowX, windowY, width, height, false};
             auto remember = [&windowed, sdlWindow] {

@@ -157,6 +157,27 @@ engine::Button* TextButton(const char* name, Transform* parent, Vector2 position
     return button;
 }
 
+// The fail pop-up's reward button: a light wide button with the video mark,
+// "Get lives" and the lives a watched video gives ("+2"), which it returns.
+Text* RewardButton(Transform* panel, Vector2 position) {
+    GameObject* go = Element("RewardButton", panel, position, {300.0f, 60.0f});
+    AddImage(go, UiSprite::Load("btn_wide_light_normal"), kFoam, true);
+    auto* button = go->AddComponent<engine::Button>();
+    if (auto pressed = UiSprite::Load("btn_wide_light_pressed")) {
+        button->transition = engine::Button::Transition::SpriteSwap;
+        button->pressedSprite = pressed;
+    }
+    GameObject* mark = Element("VideoMark", go->transform(), {-112.0f, 2.0f}, {44.0f, 44.0f});
+    AddImage(mark, UiSprite::Load("btn_reward_normal"), kRose, false);
+    AddText(Element("Label", go->transform(), {-4.0f, 2.0f}, {160.0f, 60.0f}), 24, kCocoa,
+            engine::TextAnchor::MiddleCenter)
+        ->SetText(PlayTexts::Get(PlayTexts::Id::Reward));
+    Text* lives = AddText(Element("RewardLives", go->transform(), {106.0f, 2.0f}, {60.0f, 60.0f}), 28, kBerry,
+                          engine::TextAnchor::MiddleCenter);
+    lives->SetBold(true);
+    return lives;
+}
+
 // A small pop-up: the holder carries the PopUp, the window dims the screen and
 // holds the panel with its title, its message and the buttons.
 struct PopUpParts {
@@ -233,13 +254,31 @@ const engine::Template& GraduationTemplate() {
     });
 }
 
+// The hearts stand in a row from the left, one slot per icon of their kind.
+int HeartSlot(Transform* parent, const char* name) {
+    int index = 0;
+    for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
+        index += parent->GetChild(i)->gameObject()->name() == name ? 1 : 0;
+    }
+    return index;
+}
+
+GameObject* Heart(const char* name, Transform* parent, const char* art, Color fallback) {
+    const int index = HeartSlot(parent, name);
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->Place({0.0f, 0.5f}, {18.0f + 38.0f * static_cast<float>(index), 0.0f}, {36.0f, 33.0f});
+    AddImage(go, UiSprite::Load(art), fallback, false);
+    return go;
+}
+
 const engine::Template& LifeTemplate() {
-    return RegisterOnce("pf_life", [](Transform* parent) {
-        const int index = parent != nullptr ? static_cast<int>(parent->childCount()) : 0;
-        GameObject* go = GameObject::CreateUI("pf_life", parent);
-        go->rectTransform()->Place({0.0f, 0.5f}, {18.0f + 38.0f * static_cast<float>(index), 0.0f}, {36.0f, 33.0f});
-        AddImage(go, UiSprite::Load("life_heart"), kHeart, false);
-        return go;
+    return RegisterOnce("pf_life", [](Transform* parent) { return Heart("pf_life", parent, "life_heart", kHeart); });
+}
+
+// A life lost: the empty heart left in its place.
+const engine::Template& LostLifeTemplate() {
+    return RegisterOnce("pf_lostLife", [](Transform* parent) {
+        return Heart("pf_lostLife", parent, "life_heart_empty", kLatte);
     });
 }
 
@@ -372,6 +411,8 @@ void PagePlayScene::Build() {
     auto* crossMaker =
         Element("Crosses", boardT, {}, {0.0f, 0.0f})->AddComponentWith<CrossMaker>([](CrossMaker& c) {
             c.pf_cross = PagePlayScene::CrossTemplate();
+            c.crossSprite = UiSprite::Load("cell_cross");
+            c.wrongSprite = UiSprite::Load("cell_wrong");
         });
     GameObject* highlight = Element("StrokeHighlight", boardT, {}, {0.0f, 0.0f}, {0.0f, 0.0f});
     AddImage(highlight, nullptr, kStrokeHighlight, false);
@@ -470,7 +511,14 @@ void PagePlayScene::Build() {
     engine::Button* undoButton = IconButton("UndoButton", top, {-140.0f, 462.0f}, 72.0f, "btn_undo", "Undo");
     engine::Button* redoButton = IconButton("RedoButton", top, {-62.0f, 462.0f}, 72.0f, "btn_redo", "Redo");
     GameObject* lives = Element("Lives", top, {84.0f, 462.0f}, {200.0f, 40.0f});
-    auto* life = lives->AddComponentWith<LifeController>([](LifeController& l) { l.pf_life = &LifeTemplate(); });
+    // The empty hearts first, so that the full ones cover them.
+    GameObject* lostLives = GameObject::CreateUI("LostLives", lives->transform());
+    lostLives->rectTransform()->Stretch();
+    auto* life = lives->AddComponentWith<LifeController>([&](LifeController& l) {
+        l.pf_life = &LifeTemplate();
+        l.pf_lostLife = &LostLifeTemplate();
+        l.lostLifeHolder = lostLives->transform();
+    });
     engine::Button* hintButton =
         IconButton("HintButton", ui, {-242.0f, corner.y + 62.0f}, 80.0f, "btn_hint", "Hint");
     GameObject* badge = Element("HintBadge", hintButton->transform(), {30.0f, 30.0f}, {36.0f, 36.0f});
@@ -554,9 +602,16 @@ void PagePlayScene::Build() {
     });
     using Id = PlayTexts::Id;
     PopUpParts fail = SmallPopUp("FailPopUp", popCanvasObject->transform(), Id::FailTitle, Id::FailBody);
-    TextButton("ReplayButton", fail.panel, {-118.0f, -110.0f}, PlayTexts::Get(Id::Replay));
-    TextButton("ListButton", fail.panel, {118.0f, -110.0f}, PlayTexts::Get(Id::List));
-    IconButton("RewardButton", fail.panel, {0.0f, -218.0f}, 88.0f, "btn_reward", PlayTexts::Get(Id::Reward).c_str());
+    // Inside the panel: the message, replay and list, and under them the reward
+    // button with its video mark, its label and the lives it gives.
+    engine::RectTransform* message = fail.panel->Find("Message")->gameObject()->rectTransform();
+    message->SetAnchoredPosition({0.0f, 26.0f});
+    message->SetSizeDelta({440.0f, 76.0f});
+    TextButton("ReplayButton", fail.panel, {-118.0f, -52.0f}, PlayTexts::Get(Id::Replay));
+    TextButton("ListButton", fail.panel, {118.0f, -52.0f}, PlayTexts::Get(Id::List));
+    Text* rewardLives = RewardButton(fail.panel, {0.0f, -128.0f});
+    rewardLives->SetText("+" + std::to_string(life->rewardLife));
+    life->rewardLifeText = rewardLives;
     PopUpParts back = SmallPopUp("BackPopUp", popCanvasObject->transform(), Id::BackTitle, Id::BackBody);
     TextButton("ResetButton", back.panel, {-118.0f, -110.0f}, PlayTexts::Get(Id::Reset));
     TextButton("ListButton", back.panel, {118.0f, -110.0f}, PlayTexts::Get(Id::List));

@@ -53,6 +53,55 @@ TEST_F(ZoomTest, HundredPixelsApartGiveAFifthMoreWithinOneAndTwo) {
     EXPECT_EQ(play.Marked(), 0);  // the stroke was dropped, not applied
 }
 
+// The board point under the pinch's midpoint, or under the pointer for the
+// wheel, stays under it while the board grows (away from the edges the board
+// may not leave).
+TEST_F(ZoomTest, TheBoardGrowsAboutTheFingersOrThePointer) {
+    auto boardPoint = [&](Vector2 screen) {
+        const engine::Vector3 w = play.camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+        const engine::Vector3 b = play.board->position();
+        return Vector2{(w.x - b.x) / ZoomController::CurScale, (w.y - b.y) / ZoomController::CurScale};
+    };
+    struct Case {
+        const char* how;
+        int x, y;  // the cell the zoom is centred on
+        bool pinch;
+    };
+    for (const Case c : {Case{"pinch", 3, 6, true}, Case{"wheel", 6, 3, false}}) {
+        play.board->SetLocalScale({1.0f, 1.0f, 1.0f});
+        play.board->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        ZoomController::CurScale = 1.0f;
+        play.zoom->UpdateMoveableArea();
+        const Vector2 centre = play.Cell(c.x, c.y);
+        const Vector2 under = boardPoint(centre);
+        if (c.pinch) {
+            Vector2 a = centre - Vector2{60.0f, 0.0f};
+            Vector2 b = centre + Vector2{60.0f, 0.0f};
+            play.Down(0, a);
+            play.Down(1, b);
+            for (int i = 0; i < 2; ++i) {  // 200 pixels further apart
+                a.x -= 50.0f;
+                b.x += 50.0f;
+                Input::PushTouchMove(0, a);
+                Input::PushTouchMove(1, b);
+                play.Frame();
+            }
+            EXPECT_NEAR(ZoomController::CurScale, 1.4f, 1e-3) << c.how;
+        } else {
+            play.zoom->ZoomAt(centre, 200.0f);
+            EXPECT_NEAR(ZoomController::CurScale, 1.4f, 1e-3) << c.how;
+        }
+        const Vector2 after = boardPoint(centre);
+        EXPECT_NEAR(after.x, under.x, 0.5f) << c.how;
+        EXPECT_NEAR(after.y, under.y, 0.5f) << c.how;
+        if (c.pinch) {
+            play.Up(0, centre);
+            play.Up(1, centre);
+            play.Frame();
+        }
+    }
+}
+
 TEST_F(ZoomTest, PositionStaysWithinTheAreaTheScaleAllows) {
     const float cases[][2] = {{1.5f, 120.0f}, {2.0f, 240.0f}, {1.0f, 0.0f}};
     for (const auto& c : cases) {

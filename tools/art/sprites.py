@@ -241,7 +241,21 @@ def cross_mark(colour):
 
 SPRITES.append(("cell_cross", 64, 64, "board", "grey cross on a cell marked empty (pf_cross; scaled to the cell)",
                 cross_mark("cross")))
-SPRITES.append(("cell_wrong", 64, 64, "board", "red cross on a refused fill (Wrong state)", cross_mark("wrong")))
+def wrong_mark(ctx, w, h):
+    # A refused fill: a filled red tile with a light cross. Its shape and its
+    # lightness tell it from the grey cross of a cell marked empty, so the
+    # difference does not rest on seeing red.
+    rounded_rect(ctx, 0.1 * w, 0.1 * h, 0.8 * w, 0.8 * h, 0.16 * w)
+    fill(ctx, C("wrong"))
+    d = 0.2 * w
+    ctx.move_to(w / 2 - d, h / 2 - d)
+    ctx.line_to(w / 2 + d, h / 2 + d)
+    ctx.move_to(w / 2 + d, h / 2 - d)
+    ctx.line_to(w / 2 - d, h / 2 + d)
+    stroke(ctx, C("foam"), 0.12 * w)
+
+
+SPRITES.append(("cell_wrong", 64, 64, "board", "red tile with a light cross on a refused fill (Wrong state)", wrong_mark))
 
 
 @sprite("clue_backing", 32, 32, "board", "white rounded square, tinted to the clue strip colours; 9-slice border 10")
