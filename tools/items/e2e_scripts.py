@@ -95,7 +95,7 @@ def pad_script(name, sol):
             if sol[n - 1 - y][x]:
                 lines.append("tap @OButton")
                 cells[n - 1 - y][x] = True
-        if k == n - 1:
+        if last in row:
             break
         x, y = row[-1]
         lines.append("expect board.cursor == [%d, %d]" % (x, y))
