@@ -230,6 +230,8 @@ void PageHowToScene::Build() {
     }
     masks[0]->transform()->SetLocalPosition({kFirstAreaPos.x, kFirstAreaPos.y, 0.0f});
     masks[0]->gameObject()->SetActive(true);
+    masks[1]->transform()->SetLocalPosition({kFirstArea1Pos.x, kFirstArea1Pos.y, 0.0f});
+    masks[1]->gameObject()->SetActive(true);
 
     // The explanation card, its text and the two illustrations.
     GameObject* card = Element("InfoCard", layer, kFirstTextPos, kFirstTextSize);

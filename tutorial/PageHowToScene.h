@@ -22,10 +22,12 @@ public:
     static constexpr engine::Vector2 kBoardInLayer{46.0f, 120.0f};
     static constexpr engine::Vector2 kBoardCentre{kBoardInLayer.x + kLayerOffset.x, kBoardInLayer.y + kLayerOffset.y};
     static constexpr engine::Vector2 kAreaSize{768.0f, 1248.0f};
-    // Where the text box and area 0 stand on page 0, in the layer.
+    // Where the text box stands on page 0, in the layer, and areas 0 and 1: one
+    // above the other they dim the whole screen while the first pages explain.
     static constexpr engine::Vector2 kFirstTextPos{0.0f, 300.0f};
     static constexpr engine::Vector2 kFirstTextSize{540.0f, 150.0f};
-    static constexpr engine::Vector2 kFirstAreaPos{0.0f, 0.0f};
+    static constexpr engine::Vector2 kFirstAreaPos{0.0f, 120.0f};
+    static constexpr engine::Vector2 kFirstArea1Pos{0.0f, 120.0f - kAreaSize.y};
 
     static void Build();
 };

@@ -72,7 +72,8 @@ TEST_F(HowToScriptTest, ThePagesMoveTheScreenAsTheTableSays) {
               (std::vector<L>{{-1, -1}, {-1, -1}, {-1, -1}, {-1, 3}, {1, -1}, {3, -1}, {-1, 2}, {2, 1}}));
     EXPECT_EQ(Pos("InfoText"), PageHowToScene::kFirstTextPos);
     EXPECT_TRUE(Shown("MaskArea0"));
-    EXPECT_FALSE(Shown("MaskArea1"));
+    EXPECT_TRUE(Shown("MaskArea1")) << "the two dim the whole screen on the first pages";
+    EXPECT_FALSE(Shown("MaskArea2"));
     EXPECT_FALSE(Shown("HowTo1"));
 
     NextPages(1);
