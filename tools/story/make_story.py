@@ -236,8 +236,14 @@ def tune_difficulty(ink, conf, cell, n, seen, i):
         if abs(mean - target) <= TOLERANCE:
             break
         up = mean < target
-        # squares on the far side of the mark first: they have the most room to move
-        order = np.argsort(diff if up else -diff, kind="stable")
+        if up:
+            # busy squares first (about half filled): an accent hides among their lines, where
+            # on a plain wall or sky it would show as a speck; the easiest of them first
+            fill = np.array([ink[y:y + cell, x:x + cell].mean() for y, x in blocks])
+            order = np.lexsort((diff, np.round(np.abs(fill - 0.5) * 5)))
+        else:
+            # the hardest squares first: they have the most room to come down
+            order = np.argsort(-diff, kind="stable")
         k = int(order[rng.randint(max(1, len(order) // 3))])
         y, x = blocks[k]
         block = ink[y:y + cell, x:x + cell]
