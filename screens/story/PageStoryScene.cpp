@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Rect.h"
 #include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -103,6 +104,28 @@ engine::Button* IconButton(const char* name, Transform* parent, Vector2 anchor, 
 // the 1024 the background is drawn over, its solid part takes 102 and its
 // scallops reach 123; it stretches with the canvas's height, and a notch takes
 // its top.
+// Where the header's back button and title stand: their centre below the safe
+// area's top and the button's side, in canvas units. Under a notch the band
+// left in view can be thinner than a finger: the button then matches the
+// settings button across the header (72 units, 50 below the notch) and hangs
+// over the scallops like it.
+struct HeaderPlace {
+    float centre;
+    float side;
+};
+HeaderPlace HeaderButtonPlace() {
+    const float canvasHeight = MenuUi::CanvasSize().y;
+    const engine::Device& device = engine::Device::Main();
+    const auto screenHeight = static_cast<float>(device.screenHeight());
+    const float band = 102.0f * canvasHeight / 1024.0f;
+    if (!Utility::IsIOSNotchDesign() || screenHeight <= 0.0f) return {band * 0.5f, std::min(88.0f, band - 8.0f)};
+    const engine::Rect safe = device.safeArea();
+    const float panelTop = SafeNotch::EdgeInset(screenHeight, safe.height, canvasHeight);
+    // The notch's own depth (the safe area may sit off centre).
+    const float notch = std::max(0.0f, screenHeight - safe.y - safe.height) * canvasHeight / screenHeight;
+    return {notch + 50.0f - panelTop, 72.0f};
+}
+
 float BandBelowSafeTop(float designUnits) {
     const float canvasHeight = MenuUi::CanvasSize().y;
     const engine::Device& device = engine::Device::Main();
@@ -124,9 +147,16 @@ const engine::Template& PageStoryScene::StoryStageTemplate() {
     if (engine::Template* found = engine.FindTemplate("pf_storyStage")) return *found;
     return engine.RegisterTemplate("pf_storyStage", [](Transform* parent) {
         // Placed by its top-left corner, so (c × 48, -r × 48) is its cell.
+        // An opaque square of paper under the mark: the picture behind must not
+        // show through the mark's rounded corners (it would give its shape away).
         GameObject* go = Element("pf_storyStage", parent, kTopLeft, {}, {kCell, kCell}, kTopLeft);
-        Image* image = go->AddComponent<Image>();
+        AddImage(go, nullptr, kFoam, true);
+        GameObject* mark = GameObject::CreateUI("Mark", go->transform());
+        mark->rectTransform()->Stretch();
+        Image* image = mark->AddComponent<Image>();
+        image->raycastTarget = false;
         auto* button = go->AddComponent<engine::Button>();
+        button->targetGraphic = image;
         button->pressedColor = Color(0.85f, 0.78f, 0.74f, 1.0f);
         go->AddComponentWith<StoryStage>([&](StoryStage& s) {
             s._button = button;
@@ -153,12 +183,11 @@ void PageStoryScene::Build() {
 
     // The back button and the title sit on the paper's header band, which grows
     // with the screen's height; a notch covers its top.
-    const float header = BandBelowSafeTop(102.0f);
-    const float backSide = std::min(88.0f, header - 8.0f);
-    engine::Button* back =
-        IconButton("BackButton", safe, kTopLeft, {18.0f + backSide * 0.5f, -header * 0.5f}, backSide, "btn_back", "<");
+    const HeaderPlace header = HeaderButtonPlace();
+    engine::Button* back = IconButton("BackButton", safe, kTopLeft, {18.0f + header.side * 0.5f, -header.centre},
+                                      header.side, "btn_back", "<");
 
-    Text* title = AddText(Element("TitleText", safe, {0.5f, 1.0f}, {0.0f, -header * 0.5f}, {360.0f, 64.0f}), 44, kBerry,
+    Text* title = AddText(Element("TitleText", safe, {0.5f, 1.0f}, {0.0f, -header.centre}, {360.0f, 64.0f}), 44, kBerry,
                           engine::TextAnchor::MiddleCenter);
     title->SetBold(true);
     Text* mapSize = AddText(Element("MapSizeText", safe, {0.5f, 1.0f}, {0.0f, -BandBelowSafeTop(123.0f) - 17.0f}, {220.0f, 30.0f}), 24, kCocoa,

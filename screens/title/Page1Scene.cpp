@@ -1,5 +1,6 @@
 #include "screens/title/Page1Scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/SettingMgr.h"
@@ -40,6 +41,19 @@ struct RoundButton {
 
 }  // namespace
 
+Page1Scene::TitleLayout Page1Scene::Layout(float safeHeight, float backgroundScale) {
+    constexpr float kAwnings = 152.0f;  // the awnings' lowest point in bg_title, at scale 1
+    constexpr float kStartHalf = 60.0f;
+    TitleLayout layout;
+    const float logoTop = safeHeight / 2.0f - kAwnings * backgroundScale - 10.0f;
+    if (logoTop >= layout.logoY + layout.logoHeight / 2.0f) return layout;
+    layout.startY = -200.0f;
+    const float logoBottom = layout.startY + kStartHalf + 14.0f;
+    layout.logoHeight = std::clamp(logoTop - logoBottom, 100.0f, 220.0f);
+    layout.logoY = std::max(logoBottom, logoTop - layout.logoHeight) + layout.logoHeight / 2.0f;
+    return layout;
+}
+
 void Page1Scene::Build() {
     const int language = SettingMgr::LANGUAGE();
     engine::Transform* canvas = MenuUi::Canvas("Page1Canvas");
@@ -47,10 +61,15 @@ void Page1Scene::Build() {
     MenuUi::Background(canvas, ui, "bg_title", kCream);
     auto* controller = GameObject::Create("Page1ButtonController")->AddComponent<Page1ButtonController>();
 
-    GameObject* logo = MenuUi::Element("Logo", ui, MenuUi::kCentre, {0.0f, 150.0f}, {500.0f, 220.0f});
+    // The logo hangs under the awnings, the start button under the logo. On a
+    // wide screen the awnings grow with the background and reach far down, so
+    // the start button moves down towards the round buttons and the logo takes
+    // the room left between them.
+    const TitleLayout layout = Page1Scene::Layout(MenuUi::SafeSize().y, MenuUi::BackgroundScale());
+    GameObject* logo = MenuUi::Element("Logo", ui, MenuUi::kCentre, {0.0f, layout.logoY}, {500.0f, layout.logoHeight});
     MenuUi::AddImage(logo, Logo(language), kCream, false)->preserveAspect = true;
 
-    GameObject* start = MenuUi::Element("StartButton", ui, MenuUi::kCentre, {0.0f, -120.0f}, {320.0f, 120.0f});
+    GameObject* start = MenuUi::Element("StartButton", ui, MenuUi::kCentre, {0.0f, layout.startY}, {320.0f, 120.0f});
     MenuUi::AddButton(start, "btn_main_normal", "btn_main_pressed", kCaramel)->onClick.Subscribe([controller] {
         controller->StartButton();
     });

@@ -13,6 +13,16 @@ class Page1Scene {
 public:
     static constexpr const char* kName = "Page1";
     static void Build();
+
+    // Where the logo and the start button stand, in design units from the
+    // safe area's centre, for a safe area `safeHeight` high whose background
+    // is drawn `backgroundScale` times its size.
+    struct TitleLayout {
+        float logoY = 150.0f;
+        float logoHeight = 220.0f;
+        float startY = -120.0f;
+    };
+    [[nodiscard]] static TitleLayout Layout(float safeHeight, float backgroundScale);
 };
 
 }  // namespace game

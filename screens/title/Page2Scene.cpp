@@ -1,5 +1,6 @@
 #include "screens/title/Page2Scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/SettingMgr.h"
@@ -21,9 +22,9 @@ using namespace cafe;
 
 // A 440 x 200 card: its picture carries the icon on the left, the name and a
 // line about the mode stand on the right.
-GameObject* Card(const char* name, engine::Transform* ui, float y, const char* sprite, Id title, Id info,
+GameObject* Card(const char* name, engine::Transform* ui, Vector2 at, const char* sprite, Id title, Id info,
                  int language) {
-    GameObject* card = MenuUi::Element(name, ui, MenuUi::kCentre, {0.0f, y}, {440.0f, 200.0f});
+    GameObject* card = MenuUi::Element(name, ui, MenuUi::kCentre, at, {440.0f, 200.0f});
     const std::string normal = std::string(sprite) + "_normal";
     const std::string pressed = std::string(sprite) + "_pressed";
     MenuUi::AddButton(card, normal.c_str(), pressed.c_str(), kFoam);
@@ -52,8 +53,19 @@ void Page2Scene::Build() {
     headingText->SetBold(true);
     headingText->SetText(std::string(MenuTexts::Get(Id::ModeTitle, language)));
 
-    GameObject* item = Card("ItemButton", ui, 90.0f, "card_item", Id::ItemMode, Id::ItemModeInfo, language);
-    GameObject* story = Card("StoryButton", ui, -160.0f, "card_story", Id::StoryMode, Id::StoryModeInfo, language);
+    // The cards stand one over the other; on a wide screen, where the awnings
+    // reach down past the first card's top, side by side under the heading.
+    const Vector2 safe = MenuUi::SafeSize();
+    const float headingBottom = safe.y / 2.0f + underAwnings - 35.0f;
+    Vector2 itemAt{0.0f, 90.0f};
+    Vector2 storyAt{0.0f, -160.0f};
+    if (headingBottom < itemAt.y + 110.0f && safe.x >= 1040.0f) {
+        const float y = std::min(-60.0f, headingBottom - 110.0f);
+        itemAt = {-240.0f, y};
+        storyAt = {240.0f, y};
+    }
+    GameObject* item = Card("ItemButton", ui, itemAt, "card_item", Id::ItemMode, Id::ItemModeInfo, language);
+    GameObject* story = Card("StoryButton", ui, storyAt, "card_story", Id::StoryMode, Id::StoryModeInfo, language);
     item->GetComponent<engine::Button>()->onClick.Subscribe([controller] { controller->ItemButton(); });
     story->GetComponent<engine::Button>()->onClick.Subscribe([controller] { controller->StoryButton(); });
 

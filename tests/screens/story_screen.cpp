@@ -14,6 +14,9 @@
 #include "catalogue/BigMapMgr.h"
 #include "catalogue/XmlLoader.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/PictureLoader.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -196,6 +199,25 @@ TEST_F(StoryScreenTest, EveryGridCoversTheSameAreaWithACheckerboardOfQuestionMar
     EXPECT_EQ(mapMgr->CurMapData(), Picture(2)->GetMapData(0, 0));
     Settle();
     EXPECT_EQ(Scene(), "PagePlay");
+}
+
+TEST_F(StoryScreenTest, NoInkOfAnUnfinishedPictureShowsBetweenItsQuestionMarks) {
+    // The fixture's marks are see-through pictures, the worst case of a mark's
+    // rounded corners: only the squares under them keep the picture hidden.
+    OpenStory(0);
+    engine::OffscreenTarget target(engine::Screen::width(), engine::Screen::height());
+    ASSERT_TRUE(target.ok());
+    target.DrawFrame();
+    const engine::Rect grid = GameObject::Find("Grid")->rectTransform()->ScreenRect();
+    ASSERT_GT(grid.width, 100.0f);
+    int ink = 0;
+    for (int y = static_cast<int>(grid.yMin()) + 2; y < static_cast<int>(grid.yMax()) - 2; y += 3) {
+        for (int x = static_cast<int>(grid.xMin()) + 2; x < static_cast<int>(grid.xMax()) - 2; x += 3) {
+            const engine::Color32 c = target.Pixel(x, y);
+            if (c.r < 90 && c.g < 90 && c.b < 90) ++ink;
+        }
+    }
+    EXPECT_EQ(ink, 0);
 }
 
 TEST_F(StoryScreenTest, PagesAreBuiltWhenFirstShownAndRebuiltFromProgressOnTheNextVisit) {

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "catalogue/SettingKeys.h"
+#include "catalogue/SettingMgr.h"
+#include "engine/Rect.h"
+#include "engine/RectTransform.h"
+#include "screens/MenuUi.h"
 #include "engine/Animator.h"
 #include "engine/Device.h"
 #include "engine/KeyValueStore.h"
@@ -34,10 +38,11 @@ using testing::kFrame;
 
 class TitleMenusTest : public testing::ShellFixture {
 protected:
-    void Open(const char* first, bool music = true) {
+    void Open(const char* first, bool music = true, int width = 1080, int height = 1920) {
         engine::KeyValueStore::Main().SetInt(SettingKeys::UseBgm, music ? 1 : 0);
         Start();
-        engine->SetScreenSize(1080, 1920);
+        engine->SetScreenSize(width, height);
+        SettingMgr::FitScreen(width, height);
         sound = GameObject::Create("SoundMgr")->AddComponent<SoundMgr>();
         for (const char* name : {"Page1", "Page2"}) {
             engine::SceneManager::Register(name, [name] {
@@ -196,6 +201,50 @@ TEST_F(TitleMenusTest, TheStartButtonBouncesAgainEveryTwoToFourSeconds) {
         const float gap = static_cast<float>(starts[i] - starts[i - 1]) * kFrame;
         EXPECT_GE(gap, 2.0f - 2 * kFrame);
         EXPECT_LE(gap, 4.0f + 2 * kFrame);
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+engine::Rect On(const char* name) { return GameObject::Find(name)->rectTransform()->ScreenRect(); }
+
+// On every shape the logo hangs below the awnings (which grow with a wide
+// screen's background) and above the start button, and the mode heading and
+// its two cards stand clear of each other inside the screen.
+TEST_F(TitleMenusTest, TheMenusKeepTheirPartsApartOnEveryScreenShape) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1080, 1920}, Shape{1080, 2400}, Shape{1536, 2048}, Shape{1920, 1080}, Shape{1600, 900}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        Open("Page1", false, shape.width, shape.height);
+        const float unit = static_cast<float>(shape.height) / MenuUi::CanvasSize().y;  // pixels per design unit
+        const float awnings = static_cast<float>(shape.height) - 152.0f * MenuUi::BackgroundScale() * unit;
+        const engine::Rect logo = On("Logo"), start = On("StartButton");
+        EXPECT_LE(logo.yMax(), awnings);
+        EXPECT_GT(logo.height, 90.0f * unit);
+        EXPECT_FALSE(Overlap(logo, start));
+        EXPECT_FALSE(Overlap(start, On("HowToButton")));
+
+        engine::SceneManager::LoadScene("Page2");
+        Frames(2);
+        const engine::Rect heading = On("Heading"), item = On("ItemButton"), story = On("StoryButton");
+        EXPECT_FALSE(Overlap(heading, item));
+        EXPECT_FALSE(Overlap(heading, story));
+        EXPECT_FALSE(Overlap(item, story));
+        for (const engine::Rect& card : {item, story}) {
+            EXPECT_GE(card.yMin(), 0.0f);
+            EXPECT_GE(card.xMin(), 0.0f);
+            EXPECT_LE(card.xMax(), static_cast<float>(shape.width));
+        }
+
     }
 }
 
