@@ -370,6 +370,7 @@ TEST(Command, ErrorsGetOneLineNamingTheirCauseAndExit2) {
         {"--time-limit 0 heart.txt", "--time-limit: 0 is out of range (more than 0, at most 1000000 seconds)"},
         {"--time-limit -1 heart.txt", "--time-limit: -1 is out of range (more than 0, at most 1000000 seconds)"},
         {"--rect 1,2 pair.png", "--rect: square \"1,2\" has fewer than three numbers"},
+        {"--json --summary heart.txt", "--json and --summary are one or the other (the JSON has every result)"},
         {"--rect 0,0,0 pair.png", "--rect: the size 0 must be at least 1"},
         {"--collection games --assets .", "--collection: unknown collection \"games\" (nonolo, BigMap or all)"},
         {"--collection nonolo heart.txt", "--collection needs --assets"},

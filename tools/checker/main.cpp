@@ -178,6 +178,7 @@ Options ParseArgs(int argc, char** argv, bool* help) {
     if (!o.out.empty() && !o.repair) throw UsageError("--out writes a repaired picture: it needs --repair");
     if (o.repair && !o.assets.empty()) throw UsageError("--repair works on picture files, not on --assets");
     if (o.collection != "all" && o.assets.empty()) throw UsageError("--collection needs --assets");
+    if (o.json && o.summary) throw UsageError("--json and --summary are one or the other (the JSON has every result)");
     return o;
 }
 
