@@ -1,6 +1,7 @@
 #include "board/LogicHintGroupLayout.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -11,12 +12,19 @@ namespace {
 
 float Digits(int length) { return length > 9 ? 2.0f : 1.0f; }
 
+// The gap between two neighbouring numbers of a row, in ems.
+float RowGap(int a, int b) {
+    return a > 9 || b > 9 ? LogicHintGroupLayout::kRowWideGapEm : LogicHintGroupLayout::kRowGapEm;
+}
+
 }  // namespace
 
 float LogicHintGroupLayout::RowExtentEm(const std::vector<LogicHintInfo>& runs) {
     float em = 0.0f;
-    for (const LogicHintInfo& run : runs) em += Digits(run.Length) * kDigitEm;
-    if (runs.size() > 1) em += static_cast<float>(runs.size() - 1) * kRowGapEm;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        em += Digits(runs[i].Length) * kDigitEm;
+        if (i > 0) em += RowGap(runs[i - 1].Length, runs[i].Length);
+    }
     return em;
 }
 
@@ -50,14 +58,13 @@ void LogicHintGroupLayout::Layout() {
         if (!group_->isRow) {
             // The column widens with the zoom, the number with its growth.
             const float room = kColFill * cell * zoom_;
-            const float width = digits * kDigitEm * font * growth_;
+            const float width = digits * kColDigitEm * font * growth_;
             if (width > room) own = font * room / width;
         }
         if (engine::Text* text = hint->text()) text->SetFontSize(static_cast<int>(std::lround(own)));
         r->SetSizeDelta(group_->isRow ? engine::Vector2{digits * kDigitEm * font, cell}
                                       : engine::Vector2{cell, kColNumberEm * font});
     }
-    const float rowGap = font > 0.0f ? kRowGapEm * font : 0.0f;
     const float colGap = font > 0.0f ? kColGapEm * font : 0.0f;
     if (group_->isRow) {
         // The template puts the pivot at the top-right corner, against the board's left edge.
@@ -69,7 +76,11 @@ void LogicHintGroupLayout::Layout() {
             hint->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
             hint->SetPivot({1.0f, 0.5f});
             hint->SetAnchoredPosition({right, 0.0f});
-            right -= (hint->sizeDelta().x + rowGap) * growth_;
+            const auto next = std::next(it);
+            const float gap = font > 0.0f && next != group_->logicHints.rend()
+                                  ? RowGap((*it)->_logicHintInfo.Length, (*next)->_logicHintInfo.Length) * font
+                                  : 0.0f;
+            right -= (hint->sizeDelta().x + gap) * growth_;
         }
     } else {
         // The template puts the pivot at the bottom-left corner, on the board's top edge.

@@ -19,8 +19,11 @@ namespace game {
 class LogicHintGroupLayout : public engine::Component {
 public:
     // Widths and heights of the numbers in ems of their font size.
-    static constexpr float kDigitEm = 0.62f;     // one digit across
-    static constexpr float kRowGapEm = 0.34f;    // between two numbers of a row
+    static constexpr float kDigitEm = 0.56f;     // one digit across (a bold digit's ink is 0.55)
+    static constexpr float kRowGapEm = 0.26f;    // between two one-digit numbers of a row
+    static constexpr float kRowWideGapEm = 0.45f;  // beside a two-digit one: "1 10 1", never "1101"
+    // A digit's width with its side bearings, for what must clear a column's edges.
+    static constexpr float kColDigitEm = 0.62f;
     static constexpr float kColNumberEm = 0.86f; // one number's height in a column
     static constexpr float kColGapEm = 0.16f;    // between two numbers of a column
     // Share of a column's width that one number may take: a two-digit number

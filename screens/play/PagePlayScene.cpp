@@ -219,7 +219,9 @@ const engine::Template& HintTemplate() {
     return RegisterOnce("pf_logicHint", [](Transform* parent) {
         GameObject* go = GameObject::CreateUI("pf_logicHint", parent);
         go->rectTransform()->Place({0.5f, 0.5f}, {}, kHintSize);
-        AddText(go, kHintFont, LogicHint::ONE_DIGIT_COLOR, engine::TextAnchor::MiddleCenter)->SetBold(true);
+        Text* number = AddText(go, kHintFont, LogicHint::ONE_DIGIT_COLOR, engine::TextAnchor::MiddleCenter);
+        number->SetBold(true);
+        number->SetWrap(false);  // a number is one line, whatever its box
         go->AddComponent<LogicHint>();
         return go;
     });

@@ -181,6 +181,57 @@ TEST_P(PlayShapes, TheHeaderAndThePadStayInTheSafeAreaAndTheBackdropFillsTheScre
     }
 }
 
+// A 20 x 20 board at 1080 pixels across whose busiest row holds six numbers
+// (and a two-digit one elsewhere): the digits as drawn are 24 pixels high or
+// more, and the numbers of a row never touch.
+TEST(PlayClueSize, DigitsReadOnATwentyBoardAndNumbersNeverTouch) {
+    engine::Device::Main().ClearSafeArea();
+    std::vector<std::string> rows(20, std::string(20, '.'));
+    rows[0] = "#.#.#.#.#.#.........";          // the top row: six 1s
+    rows[5] = "############........";          // a 12
+    rows[9] = "##.###.#............";          // 2 3 1
+    PlayFixture play(rows);
+    engine::OffscreenTarget target(1080, 1920);
+    ASSERT_TRUE(target.ok());
+    target.DrawFrame();
+    // The numbers are dark (cocoa, crimson) on light backings.
+    auto isInk = [](engine::Color32 c) { return c.r + c.g + c.b < 330; };
+    for (int y : {19, 14, 10}) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        const engine::Rect strip = play.logic->rowGroups()[static_cast<std::size_t>(y)]->gameObject()->rectTransform()->ScreenRect();
+        // Ink columns of the row's numbers, and the tallest stretch of ink in one column.
+        std::vector<bool> inkColumn;
+        int tallest = 0;
+        for (int x = static_cast<int>(strip.x); x < static_cast<int>(strip.xMax()); ++x) {
+            bool any = false;
+            int run = 0;
+            for (int py = static_cast<int>(strip.y); py < static_cast<int>(strip.yMax()); ++py) {
+                if (isInk(target.Pixel(x, py))) {
+                    any = true;
+                    tallest = std::max(tallest, ++run);
+                } else {
+                    run = 0;
+                }
+            }
+            inkColumn.push_back(any);
+        }
+        EXPECT_GE(tallest, 24) << "digit height in pixels";
+        // The blanks between the numbers: at least 6 pixels each.
+        int numbers = 0;
+        int blank = 100;
+        int narrowest = 100;
+        for (bool on : inkColumn) {
+            if (on && blank > 0 && numbers > 0) narrowest = std::min(narrowest, blank);
+            if (on && blank > 0) ++numbers;
+            blank = on ? 0 : blank + 1;
+        }
+        if (y != 14) {  // the 12's two digits stand close together, as one number's should
+            EXPECT_EQ(numbers, y == 19 ? 6 : 3) << "separate numbers";
+            EXPECT_GE(narrowest, 6) << "the gap between two numbers";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PlayShapes, ::testing::ValuesIn(kShapes), [](const auto& param) {
     std::string name = param.param.name;
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
