@@ -27,10 +27,13 @@ using engine::Vector2;
 
 constexpr Color kVeil = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.6f);
 using namespace cafe;  // the shared palette
-constexpr Color kLocked = Color::FromBytes(0xC9, 0xBB, 0xB0);
+// A row still to earn is a darker latte with cocoa writing (about 6:1), an
+// earned one foam with its state in bold berry.
+constexpr Color kLocked = kLatte;
 
-constexpr float kRowHeight = 38.0f;
-constexpr float kFirstRowY = 330.0f;
+// The twenty rows fill the panel between its header and the close button.
+constexpr float kRowHeight = 34.0f;
+constexpr float kFirstRowY = 323.0f;
 
 GameObject* Element(const char* name, engine::Transform* parent, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);
@@ -76,7 +79,9 @@ AchievementsOverlay* AchievementsOverlay::Show(const std::set<std::string>& unlo
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = SORTING_ORDER;
-    root->AddComponent<engine::CanvasScaler>();
+    // Scaled as the menus are: by the height on a screen as wide as 9:16 or
+    // wider, so the 880-unit panel fits a tablet or a landscape window too.
+    root->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH();
     engine::Transform* ui = root->transform();
 
     // The dim backing takes every touch, so nothing behind it reacts.
@@ -102,16 +107,16 @@ AchievementsOverlay* AchievementsOverlay::Show(const std::set<std::string>& unlo
         const std::string name = "Achievement" + std::to_string(i);
         GameObject* row = Element(name.c_str(), body, {0.0f, kFirstRowY - kRowHeight * static_cast<float>(i)},
                                   {480.0f, kRowHeight - 4.0f});
-        Fill(row, isUnlocked ? kCream : kLocked, false);
+        Fill(row, isUnlocked ? kFoam : kLocked, false);
         Label(Element("Name", row->transform(), {-60.0f, 0.0f}, {340.0f, kRowHeight - 4.0f}),
-              AchievementIds::Title(achievement, SettingMgr::LANGUAGE()), 20, isUnlocked ? kCocoa : kBerry,
-              engine::TextAnchor::MiddleLeft);
-        Label(Element("State", row->transform(), {180.0f, 0.0f}, {110.0f, kRowHeight - 4.0f}),
-              isUnlocked ? unlockedText : lockedText, 18, isUnlocked ? kBerry : kCocoa,
-              engine::TextAnchor::MiddleRight);
+              AchievementIds::Title(achievement, SettingMgr::LANGUAGE()), 20, kCocoa, engine::TextAnchor::MiddleLeft);
+        engine::Text* state = Label(Element("State", row->transform(), {180.0f, 0.0f}, {110.0f, kRowHeight - 4.0f}),
+                                    isUnlocked ? unlockedText : lockedText, 18, isUnlocked ? kBerry : kCocoa,
+                                    engine::TextAnchor::MiddleRight);
+        state->SetBold(isUnlocked);
     }
 
-    GameObject* close = Element("CloseButton", body, {0.0f, -400.0f}, {200.0f, 60.0f});
+    GameObject* close = Element("CloseButton", body, {0.0f, -394.0f}, {200.0f, 60.0f});
     Fill(close, kBerry, true);
     Label(Element("Label", close->transform(), {}, {200.0f, 60.0f}), Pick("닫기", "Close", "閉じる"), 24,
           Color::white(), engine::TextAnchor::MiddleCenter);

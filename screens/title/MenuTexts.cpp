@@ -15,7 +15,7 @@ constexpr std::array<std::array<std::string_view, 3>, kCount> kTexts{{
     {"평가하기", "Rate", "評価"},
     {"업적", "Awards", "実績"},
     {"종료", "Quit", "終了"},
-    {"오늘은 여기까지 할까요?\n카페는 언제나 열려 있어요.", "Closing up for today?\nThe cafe will be here.",
+    {"오늘은 여기까지 할까요?\n카페는 언제나 열려 있어요.", "Closing up for today?\nThe cafe will be waiting.",
      "今日はここまでにしますか？\nカフェはいつでも開いています。"},
     {"종료", "Quit", "終了"},
     {"계속하기", "Stay", "続ける"},

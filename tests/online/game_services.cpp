@@ -20,8 +20,11 @@
 #include "engine/KeyValueStore.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
+#include "engine/Rect.h"
+#include "engine/RectTransform.h"
 #include "engine/StateDump.h"
 #include "engine/Text.h"
+#include "catalogue/SettingMgr.h"
 #include "online/AchievementIds.h"
 #include "online/AchievementsOverlay.h"
 #include "online/CloudSaveMgr.h"
@@ -319,6 +322,34 @@ TEST_F(LocalAccount, TheAchievementsOverlayListsAllTwentyAndClosesOnTheBackKey) 
     engine.input().Push({engine::InputState::RawKind::KeyDown, static_cast<int>(engine::KeyCode::Escape), {}, 0.0f});
     Frames(2);
     EXPECT_EQ(AchievementsOverlay::Current(), nullptr);
+}
+
+// The whole list fits every screen shape, and the close button covers no row.
+TEST_F(LocalAccount, TheAchievementsListFitsEveryScreenShapeClearOfItsCloseButton) {
+    Start(false, false);
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1080, 1920}, Shape{1170, 2532}, Shape{1536, 2048}, Shape{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine.SetScreenSize(shape.width, shape.height);
+        SettingMgr::FitScreen(shape.width, shape.height);
+        AchievementsOverlay::Show({});
+        Frames(1);
+        auto rect = [](const std::string& name) {
+            return engine::GameObject::Find("AchievementsOverlay/Panel/" + name)->rectTransform()->ScreenRect();
+        };
+        const engine::Rect panel = engine::GameObject::Find("AchievementsOverlay/Panel")->rectTransform()->ScreenRect();
+        EXPECT_GE(panel.yMin(), 0.0f);
+        EXPECT_LE(panel.yMax(), static_cast<float>(shape.height));
+        EXPECT_GE(panel.xMin(), 0.0f);
+        EXPECT_LE(panel.xMax(), static_cast<float>(shape.width));
+        EXPECT_LT(rect("CloseButton").yMax(), rect("Achievement" + std::to_string(AchievementIds::COUNT - 1)).yMin());
+        EXPECT_LT(rect("Achievement0").yMax(), rect("Header").yMin() + 0.5f);
+        AchievementsOverlay::Current()->Close();
+        Frames(1);
+    }
+    SettingMgr::FitScreen(1080, 1920);
 }
 
 TEST(AchievementTable, TwentyDistinctKeysWithTitlesInEveryLanguage) {
