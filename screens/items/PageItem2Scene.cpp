@@ -91,9 +91,20 @@ void PageItem2Scene::Build() {
     titleText->SetText(MenuTexts::StageName(stage, language));
 
     // The cup with the stage's progress beside it.
+    // The cup band under the header, the cards in the middle of what is left
+    // under it; on a wide screen, whose header grows with the background and
+    // leaves no room for both one over the other, side by side under it, the
+    // cards a little smaller if they must.
     const float cupTop = kHeader * k + 8.0f;
-    GameObject* cupBand = MenuUi::Element("CupBand", ui, MenuUi::kTop, {0.0f, -cupTop - kCupBand / 2.0f},
-                                          {360.0f, kCupBand});
+    const float below = cupTop + kCupBand;
+    const float block = kPagesHeight + kDotsGap;
+    const bool sideBySide = below + block > safe.y && safe.x >= 1100.0f;
+    const float room = safe.y - cupTop;
+    const float cardScale = sideBySide ? std::min(1.0f, (room - 8.0f) / block) : 1.0f;
+    const Vector2 cupAt = sideBySide ? Vector2{-300.0f, cupTop + room / 2.0f} : Vector2{0.0f, cupTop + kCupBand / 2.0f};
+    const Vector2 pagesAt = sideBySide ? Vector2{200.0f, cupTop + std::max(4.0f, (room - block * cardScale) / 2.0f)}
+                                       : Vector2{0.0f, below + std::max(8.0f, (safe.y - below - block) / 2.0f)};
+    GameObject* cupBand = MenuUi::Element("CupBand", ui, MenuUi::kTop, {cupAt.x, -cupAt.y}, {360.0f, kCupBand});
     GameObject* cup = MenuUi::Element("CupImage", cupBand->transform(), MenuUi::kCentre, {-70.0f, 0.0f},
                                       {128.0f, 128.0f});
     engine::Image* cupImage = MenuUi::AddImage(cup, nullptr, kLatte, false);
@@ -105,12 +116,10 @@ void PageItem2Scene::Build() {
     progressText->SetBold(true);
     progressText->SetText(ProgressSetter::ProgressText(items != nullptr ? items->GetStageCompleteCount(stage) : 0));
 
-    const float below = cupTop + kCupBand;
-    const float block = kPagesHeight + kDotsGap;
-    const float pagesTop = below + std::max(8.0f, (safe.y - below - block) / 2.0f);
-    GameObject* pagerObject = MenuUi::Element("SlotPages", ui, MenuUi::kTop, {0.0f, -pagesTop},
+    GameObject* pagerObject = MenuUi::Element("SlotPages", ui, MenuUi::kTop, {pagesAt.x, -pagesAt.y},
                                               {kColumns * kSlot.x + (kColumns - 1) * kGap, kPagesHeight});
     pagerObject->rectTransform()->SetPivot({0.5f, 1.0f});
+    pagerObject->transform()->SetLocalScale({cardScale, cardScale, 1.0f});
     const auto savedMark = UiSprite::Load("saved_mark");
     std::vector<GameObject*> pages;
     std::vector<engine::Button*> buttons;

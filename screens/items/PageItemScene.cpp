@@ -64,10 +64,11 @@ struct Cafe {
     engine::Text* fillInfoText = nullptr;
 };
 
-Cafe BuildCafe(engine::Transform* ui, float top, int language) {
+Cafe BuildCafe(engine::Transform* ui, Vector2 topCentre, int language) {
     Cafe cafe;
     // A cocoa frame with the cafe inside.
-    GameObject* frame = MenuUi::Element("CafeFrame", ui, MenuUi::kTop, {0.0f, -top}, {kPanel.x + 12.0f, kPanel.y + 12.0f});
+    GameObject* frame = MenuUi::Element("CafeFrame", ui, MenuUi::kTop, {topCentre.x, -topCentre.y},
+                                        {kPanel.x + 12.0f, kPanel.y + 12.0f});
     frame->rectTransform()->SetPivot({0.5f, 1.0f});
     MenuUi::AddImage(frame, nullptr, kCocoa, false);
     GameObject* panel = MenuUi::Element("CafePanel", frame->transform(), MenuUi::kCentre, {}, kPanel);
@@ -118,14 +119,21 @@ void PageItemScene::Build() {
     titleText->SetBold(true);
     titleText->SetText(std::string(MenuTexts::Get(Id::StagesTitle, language)));
 
+    // The cafe under the header, the stage pages in the middle of what is left
+    // under it; on a wide screen, whose header grows with the background and
+    // leaves no room for both one over the other, side by side under it.
     const float panelTop = kHeader * k + 14.0f;
-    Cafe cafe = BuildCafe(ui, panelTop, language);
-
-    // The stage pages fill the middle of what is left under the panel.
     const float below = panelTop + kPanel.y + 12.0f;
     const float block = kPagesHeight + kDotsGap;
-    const float pagesTop = below + std::max(14.0f, (safe.y - below - block) / 2.0f);
-    GameObject* pagerObject = MenuUi::Element("StagePages", ui, MenuUi::kTop, {0.0f, -pagesTop},
+    Vector2 cafeAt{0.0f, panelTop};
+    Vector2 pagesAt{0.0f, below + std::max(14.0f, (safe.y - below - block) / 2.0f)};
+    if (below + block > safe.y && safe.x >= 1100.0f) {
+        const float room = safe.y - panelTop;
+        cafeAt = {-280.0f, panelTop + std::max(0.0f, (room - kPanel.y - 12.0f) / 2.0f)};
+        pagesAt = {280.0f, panelTop + std::max(0.0f, (room - block) / 2.0f)};
+    }
+    Cafe cafe = BuildCafe(ui, cafeAt, language);
+    GameObject* pagerObject = MenuUi::Element("StagePages", ui, MenuUi::kTop, {pagesAt.x, -pagesAt.y},
                                               {kCell.x * kColumns, kPagesHeight});
     pagerObject->rectTransform()->SetPivot({0.5f, 1.0f});
     std::vector<GameObject*> pages;

@@ -11,6 +11,9 @@
 #include <string>
 
 #include "catalogue/NormalMapMgr.h"
+#include "catalogue/SettingMgr.h"
+#include "engine/Rect.h"
+#include "engine/RectTransform.h"
 #include "engine/Button.h"
 #include "engine/PictureLoader.h"
 #include "engine/Text.h"
@@ -321,6 +324,56 @@ TEST_F(ItemScreensTest, EachStageAndTheListRememberTheirOwnPage) {
     OpenStage(0);
     OpenList();
     EXPECT_EQ(Pager("StagePages")->CurPage, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// On every shape the cafe, the cup and every card of the first page stand
+// inside the screen and clear of each other, and a card still opens its puzzle.
+TEST_F(ItemScreensTest, BothScreensFitEveryScreenShape) {
+    struct Shape {
+        int width, height;
+    };
+    auto inside = [](const engine::Rect& r, Shape s) {
+        return r.xMin() >= 0.0f && r.yMin() >= 0.0f && r.xMax() <= static_cast<float>(s.width) &&
+               r.yMax() <= static_cast<float>(s.height);
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    };
+    auto on = [](const std::string& name) { return GameObject::Find(name)->rectTransform()->ScreenRect(); };
+    for (Shape shape : {Shape{1080, 1920}, Shape{1080, 2400}, Shape{1536, 2048}, Shape{1920, 1080}, Shape{1600, 900}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine->SetScreenSize(shape.width, shape.height);
+        SettingMgr::FitScreen(shape.width, shape.height);
+        OpenList();
+        const engine::Rect cafe = on("CafeFrame");
+        EXPECT_TRUE(inside(cafe, shape));
+        for (int i = 0; i < 10; ++i) {
+            const engine::Rect stage = on("StageButton" + std::to_string(i));
+            EXPECT_TRUE(inside(stage, shape)) << i;
+            EXPECT_TRUE(apart(stage, cafe)) << i;
+        }
+        OpenStage(0);
+        const engine::Rect cup = on("CupImage");
+        EXPECT_TRUE(inside(cup, shape));
+        for (int i = 0; i < 9; ++i) {
+            const engine::Rect slot = on("Slot" + std::to_string(i));
+            EXPECT_TRUE(inside(slot, shape)) << i;
+            EXPECT_TRUE(apart(slot, cup)) << i;
+            EXPECT_GE(slot.height, 44.0f * static_cast<float>(shape.height) / 1024.0f) << i;
+        }
+        Tap("Slot8");
+        Settle();
+        EXPECT_EQ(Scene(), "PagePlay");
+        EXPECT_EQ(mapMgr->CurMapData(), Puzzle(8));
+    }
+    engine->SetScreenSize(1080, 1920);
+    SettingMgr::FitScreen(1080, 1920);
 }
 
 }  // namespace
