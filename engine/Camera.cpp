@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -56,6 +57,17 @@ Camera::~Camera() {
 }
 
 Camera* Camera::main() {
+    // The hierarchy holding still, the answer holds too.
+    static std::uint32_t knownPass = 0;
+    static Camera* known = nullptr;
+    const std::uint32_t pass = Transform::stillPass();
+    if (pass != 0 && knownPass == pass) return known;
+    known = FindMain();
+    knownPass = pass;
+    return known;
+}
+
+Camera* Camera::FindMain() {
     Camera* only = nullptr;
     int candidates = 0;
     for (Camera* cam : AllCameras()) {

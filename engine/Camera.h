@@ -41,6 +41,9 @@ public:
     [[nodiscard]] float unitsPerPixel() const;
 
     [[nodiscard]] static Camera* main();
+
+private:
+    [[nodiscard]] static Camera* FindMain();
 };
 
 }  // namespace engine

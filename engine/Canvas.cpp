@@ -27,20 +27,27 @@ bool Canvas::isRootCanvas() const {
     return p == nullptr || p->gameObject()->GetComponentInParent<Canvas>() == nullptr;
 }
 
-Camera* Canvas::camera() const {
-    if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
-    return worldCamera != nullptr ? worldCamera : Camera::main();
+const Canvas::Derived& Canvas::derived() const {
+    const std::uint32_t pass = Transform::stillPass();
+    if (pass != 0 && derivedPass_ == pass) return derived_;
+    derived_.camera = renderMode == RenderMode::ScreenSpaceOverlay ? nullptr
+                      : worldCamera != nullptr                     ? worldCamera
+                                                                   : Camera::main();
+    Rect area = derived_.camera != nullptr ? derived_.camera->pixelRect() : Screen::rect();
+    auto* scaler = gameObject()->GetComponent<CanvasScaler>();
+    derived_.scaleFactor = scaler != nullptr ? scaler->ScaleFactor(area.size()) : 1.0f;
+    derivedPass_ = pass;
+    return derived_;
 }
+
+Camera* Canvas::camera() const { return derived().camera; }
 
 Rect Canvas::screenArea() const {
     Camera* cam = camera();
     return cam != nullptr ? cam->pixelRect() : Screen::rect();
 }
 
-float Canvas::scaleFactor() const {
-    auto* scaler = gameObject()->GetComponent<CanvasScaler>();
-    return scaler != nullptr ? scaler->ScaleFactor(screenArea().size()) : 1.0f;
-}
+float Canvas::scaleFactor() const { return derived().scaleFactor; }
 
 Vector2 Canvas::size() const { return screenArea().size() / scaleFactor(); }
 

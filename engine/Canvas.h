@@ -6,6 +6,8 @@
 // canvas whose reference resolution is the design space (576 x 1024) has one
 // canvas unit per world unit. Canvases draw in increasing sortingOrder; overlays last.
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
@@ -43,6 +45,14 @@ protected:
 
 private:
     [[nodiscard]] Rect screenArea() const;
+    // Worked out once while the hierarchy holds still (Transform::Still).
+    struct Derived {
+        Camera* camera = nullptr;
+        float scaleFactor = 1.0f;
+    };
+    [[nodiscard]] const Derived& derived() const;
+    mutable Derived derived_;
+    mutable std::uint32_t derivedPass_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -13,6 +15,7 @@
 #include "engine/RectMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -79,7 +82,7 @@ void Gather(GameObject* go, bool underCanvas, Scene& out) {
 std::array<Vector2, 4> DrawList::ScreenQuad(const DrawItem& item) {
     std::array<Vector2, 4> quad{};
     if (item.kind == DrawItem::Kind::Sprite) {
-        auto* s = dynamic_cast<SpriteRenderer*>(item.component);
+        auto* s = static_cast<SpriteRenderer*>(item.component);
         if (s == nullptr || !s->sprite || item.camera == nullptr) return quad;
         Vector2 size = s->sprite->worldSize();
         Vector2 lo = Vector2{-s->sprite->pivot.x * size.x, -s->sprite->pivot.y * size.y};
@@ -94,7 +97,7 @@ std::array<Vector2, 4> DrawList::ScreenQuad(const DrawItem& item) {
     if (rt == nullptr) return quad;
     Rect r = rt->rect();
     // A picture that keeps its shape sits centred in its rectangle.
-    auto* image = dynamic_cast<Image*>(item.component);
+    auto* image = item.kind == DrawItem::Kind::Image ? static_cast<Image*>(item.component) : nullptr;
     if (image != nullptr && image->preserveAspect && image->activeSprite() &&
         image->activeSprite()->rect.height > 0.0f && r.height > 0.0f) {
         float spriteAspect = image->activeSprite()->rect.width / image->activeSprite()->rect.height;
@@ -116,7 +119,7 @@ std::array<Vector2, 4> DrawList::ScreenQuad(const DrawItem& item) {
 
 DrawList::ScreenLine DrawList::ScreenLinePoints(const DrawItem& item) {
     ScreenLine out;
-    auto* line = dynamic_cast<LineRenderer*>(item.component);
+    auto* line = item.kind == DrawItem::Kind::Line ? static_cast<LineRenderer*>(item.component) : nullptr;
     if (line == nullptr || item.camera == nullptr) return out;
     for (int i = 0; i < line->positionCount(); ++i) {
         out.points.push_back(item.camera->WorldToScreenPoint(line->WorldPosition(i)).xy());
@@ -222,6 +225,125 @@ std::vector<DrawItem> DrawList::Build() {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : overlays) CollectCanvas(c->gameObject(), c, nullptr, std::nullopt, out);
     return out;
+}
+
+namespace {
+
+// FNV-1a over the values' bytes, one value at a time.
+class Digester {
+public:
+    void Add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            hash_ = (hash_ ^ ((v >> (i * 8)) & 0xffu)) * 0x100000001b3ull;
+        }
+    }
+    void Add(float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(std::uint64_t{bits});
+    }
+    void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+    void Add(Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(const Rect& r) {
+        Add(r.x);
+        Add(r.y);
+        Add(r.width);
+        Add(r.height);
+    }
+    void Add(const Color& c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    void Add(const std::string& text) {
+        Add(std::uint64_t{text.size()});
+        for (unsigned char ch : text) hash_ = (hash_ ^ ch) * 0x100000001b3ull;
+    }
+    void AddSprite(const Sprite* sprite) {
+        Add(sprite);
+        if (sprite == nullptr) return;
+        Add(sprite->rect);
+        Add(sprite->pivot);
+        const Texture2D* texture = sprite->texture.get();
+        Add(texture);
+        if (texture == nullptr) return;
+        Add(texture->uploadVersion());
+        Add(std::uint64_t{texture->filterMode == FilterMode::Point});
+    }
+    [[nodiscard]] std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::uint64_t DrawList::Digest(const std::vector<DrawItem>& items) {
+    Digester d;
+    d.Add(std::uint64_t{items.size()});
+    for (const DrawItem& item : items) {
+        d.Add(static_cast<std::uint64_t>(item.kind));
+        d.Add(item.component);
+        d.Add(item.camera);
+        d.Add(std::uint64_t{item.clip.has_value()});
+        if (item.clip) d.Add(*item.clip);
+        switch (item.kind) {
+            case DrawItem::Kind::ClearCamera: {
+                auto* cam = static_cast<const Camera*>(item.component);
+                d.Add(cam->backgroundColor);
+                d.Add(cam->pixelRect());
+                break;
+            }
+            case DrawItem::Kind::Image: {
+                auto* image = static_cast<const Image*>(item.component);
+                for (Vector2 p : ScreenQuad(item)) d.Add(p);
+                d.Add(image->drawColor());
+                d.AddSprite(image->activeSprite().get());
+                d.Add(static_cast<std::uint64_t>(image->type) | static_cast<std::uint64_t>(image->fillMethod) << 8 |
+                      static_cast<std::uint64_t>(image->fillClockwise) << 16 |
+                      static_cast<std::uint64_t>(static_cast<std::uint32_t>(image->fillOrigin)) << 32);
+                d.Add(image->fillAmount);
+                break;
+            }
+            case DrawItem::Kind::Text: {
+                auto* text = static_cast<const Text*>(item.component);
+                for (Vector2 p : ScreenQuad(item)) d.Add(p);
+                if (const RectTransform* rt = text->rectTransform()) d.Add(rt->rect().size());
+                d.Add(text->drawColor());
+                d.Add(text->text());
+                d.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(text->fontSize())) |
+                      static_cast<std::uint64_t>(text->alignment()) << 32 | static_cast<std::uint64_t>(text->face()) << 40 |
+                      static_cast<std::uint64_t>(text->wrap()) << 48 | static_cast<std::uint64_t>(text->bold()) << 56);
+                d.Add(text->lineSpacing());
+                break;
+            }
+            case DrawItem::Kind::Sprite: {
+                auto* sprite = static_cast<const SpriteRenderer*>(item.component);
+                for (Vector2 p : ScreenQuad(item)) d.Add(p);
+                d.Add(sprite->color);
+                d.AddSprite(sprite->sprite.get());
+                break;
+            }
+            case DrawItem::Kind::Line: {
+                auto* line = static_cast<const LineRenderer*>(item.component);
+                ScreenLine screen = ScreenLinePoints(item);
+                d.Add(std::uint64_t{screen.points.size()});
+                for (Vector2 p : screen.points) d.Add(p);
+                d.Add(screen.startWidth);
+                d.Add(screen.endWidth);
+                for (const GradientKey& key : line->colorGradient.keys) {
+                    d.Add(key.color);
+                    d.Add(key.time);
+                }
+                break;
+            }
+        }
+    }
+    return d.value();
 }
 
 std::vector<DrawItem> DrawList::BuildUI() {

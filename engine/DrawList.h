@@ -5,6 +5,7 @@
 // by sorting order. Only active, enabled things are listed.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
     // simple image, a strip or a pie slice for a filled one (empty at fill 0).
     // Map it through ScreenQuad's corners.
     [[nodiscard]] static std::vector<Vector2> FillPolygon(const Image& image);
+
+    // A digest of everything that decides the pixels of these items: where each
+    // lands, its colours, pictures (and their upload versions), texts, fills,
+    // lines and clips. Frames with equal digests draw the same picture, so a
+    // window draws only when the digest changes. Cheapest under Transform::Still.
+    [[nodiscard]] static std::uint64_t Digest(const std::vector<DrawItem>& items);
 };
 
 }  // namespace engine

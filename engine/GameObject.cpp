@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 
@@ -26,7 +27,9 @@ GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
     return go;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+RectTransform* GameObject::rectTransform() const {
+    return transform_->isRect() ? static_cast<RectTransform*>(transform_.get()) : nullptr;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

@@ -8,8 +8,8 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
-    return p != nullptr ? p->rect() : Rect{};
+    const Transform* p = parent();
+    return p != nullptr && p->isRect() ? static_cast<const RectTransform*>(p)->rect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {
@@ -19,6 +19,8 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 Rect RectTransform::rect() const {
+    const std::uint32_t pass = stillPass();
+    if (pass != 0 && rectPass_ == pass) return rect_;
     Vector2 size;
     if (rootCanvas_ != nullptr) {
         size = rootCanvas_->size();
@@ -27,7 +29,9 @@ Rect RectTransform::rect() const {
         size = {pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                 pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     }
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectPass_ = pass;
+    return rect_;
 }
 
 Vector3 RectTransform::localPosition() const {

@@ -16,7 +16,7 @@ class Canvas;
 
 class RectTransform : public Transform {
 public:
-    explicit RectTransform(GameObject* owner) : Transform(owner) {}
+    explicit RectTransform(GameObject* owner) : Transform(owner) { isRect_ = true; }
 
     [[nodiscard]] Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 a) { anchorMin_ = a; }
@@ -67,6 +67,8 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     float z_ = 0.0f;
     Canvas* rootCanvas_ = nullptr;  // set while a root Canvas drives this rectangle
+    mutable Rect rect_;
+    mutable std::uint32_t rectPass_ = 0;  // the hold of the hierarchy rect_ was worked out in
 };
 
 }  // namespace engine

@@ -6,12 +6,24 @@
 
 namespace engine {
 
+namespace {
+
+// Upload versions are drawn from one counter for every texture, so a texture
+// made where another one was, or changed, never shows an old version.
+std::uint64_t NextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)), uploadVersion_(NextVersion()) {}
 
 Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
-    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(pixels)) {
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(pixels)),
+      uploadVersion_(NextVersion()) {
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     if (pixels_.size() != count) {
         Log::Error("Texture2D: " + std::to_string(pixels_.size()) + " colours for " + std::to_string(count) +
@@ -54,7 +66,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
 }
 
 void Texture2D::Apply() {
-    ++uploadVersion_;
+    uploadVersion_ = NextVersion();
     ++uploadCount_;
 }
 

@@ -43,6 +43,7 @@ public:
 
     // Makes the writes since the last Apply visible.
     void Apply();
+    // Changes with each Apply; no two textures ever share a version.
     [[nodiscard]] std::uint64_t uploadVersion() const { return uploadVersion_; }
     [[nodiscard]] int uploadCount() const { return uploadCount_; }
 
@@ -50,7 +51,7 @@ private:
     int width_;
     int height_;
     std::vector<Color32> pixels_;
-    std::uint64_t uploadVersion_ = 0;
+    std::uint64_t uploadVersion_;
     int uploadCount_ = 0;
 };
 

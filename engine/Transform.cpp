@@ -99,12 +99,45 @@ Transform* Transform::Find(std::string_view path) const {
     return current == this ? nullptr : const_cast<Transform*>(current);
 }
 
-Vector3 Transform::ToParent(Vector3 p) const {
-    Vector3 s = localScale();
+namespace {
+
+std::uint32_t g_stillPass = 0;
+std::uint32_t g_lastPass = 0;
+int g_stillDepth = 0;
+
+}  // namespace
+
+Transform::Still::Still() {
+    if (g_stillDepth++ == 0) {
+        if (++g_lastPass == 0) ++g_lastPass;  // 0 means no hold
+        g_stillPass = g_lastPass;
+    }
+}
+
+Transform::Still::~Still() {
+    if (--g_stillDepth == 0) g_stillPass = 0;
+}
+
+std::uint32_t Transform::stillPass() { return g_stillPass; }
+
+const Transform::LocalTerms& Transform::Terms() const {
+    if (g_stillPass != 0 && termsPass_ == g_stillPass) return terms_;
     float rad = localRotationZ_ * Mathf::Deg2Rad;
-    float c = std::cos(rad), sn = std::sin(rad);
-    float x = p.x * s.x * std::cos(localRotationY_ * Mathf::Deg2Rad), y = p.y * s.y;
-    Vector3 lp = localPosition();
+    terms_.scale = localScale();
+    terms_.cosZ = std::cos(rad);
+    terms_.sinZ = std::sin(rad);
+    terms_.cosY = std::cos(localRotationY_ * Mathf::Deg2Rad);
+    terms_.position = localPosition();
+    termsPass_ = g_stillPass;
+    return terms_;
+}
+
+Vector3 Transform::ToParent(Vector3 p) const {
+    const LocalTerms& t = Terms();
+    const Vector3 s = t.scale;
+    const float c = t.cosZ, sn = t.sinZ;
+    float x = p.x * s.x * t.cosY, y = p.y * s.y;
+    Vector3 lp = t.position;
     return {x * c - y * sn + lp.x, x * sn + y * c + lp.y, p.z * s.z + lp.z};
 }
 

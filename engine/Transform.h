@@ -1,8 +1,11 @@
 #pragma once
 // Position, scale and z rotation of a game object, and its place in the
 // hierarchy. World values are derived from the parents on every read, so
-// nothing goes stale; hierarchies in this game are a few levels deep.
+// nothing goes stale. While a drawing pass holds the hierarchy still
+// (Transform::Still), each transform derives its local terms (and a UI
+// rectangle its rectangle) once and reuses them, with the very same arithmetic.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,9 +70,36 @@ public:
 
     void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
 
+    // A UI element's transform (a RectTransform), known without a type test.
+    [[nodiscard]] bool isRect() const { return isRect_; }
+
+    // Held while nothing may move (building and drawing a frame's picture): what
+    // is derived from the hierarchy is worked out once per hold. Holds nest.
+    class Still {
+    public:
+        Still();
+        ~Still();
+        Still(const Still&) = delete;
+        Still& operator=(const Still&) = delete;
+    };
+    // The current hold's number, 0 when nothing holds the hierarchy still.
+    [[nodiscard]] static std::uint32_t stillPass();
+
+protected:
+    bool isRect_ = false;
+
 private:
     friend class GameObject;
     friend class Engine;
+    // What maps this transform's local space into its parent's.
+    struct LocalTerms {
+        Vector3 position;
+        Vector3 scale;
+        float cosZ = 1.0f;
+        float sinZ = 0.0f;
+        float cosY = 1.0f;
+    };
+    [[nodiscard]] const LocalTerms& Terms() const;
     // Maps a point of this transform's local space into its parent's space.
     [[nodiscard]] Vector3 ToParent(Vector3 p) const;
     [[nodiscard]] Vector3 FromParent(Vector3 p) const;
@@ -81,6 +111,8 @@ private:
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     float localRotationZ_ = 0.0f;
     float localRotationY_ = 0.0f;
+    mutable LocalTerms terms_;
+    mutable std::uint32_t termsPass_ = 0;
 };
 
 }  // namespace engine

@@ -71,9 +71,14 @@ SDL_FPoint Renderer::ToTarget(Vector2 screen) const {
 }
 
 void Renderer::DrawFrame() {
+    Transform::Still still;
+    DrawFrame(DrawList::Build());
+}
+
+void Renderer::DrawFrame(const std::vector<DrawItem>& items) {
+    Transform::Still still;
     Engine& engine = Engine::Current();
     int w = engine.screenWidth(), h = engine.screenHeight();
-    std::vector<DrawItem> items = DrawList::Build();
     // What no camera covers is black; a camera over the whole screen makes the extra clear needless.
     bool covered = false;
     if (!items.empty() && items.front().kind == DrawItem::Kind::ClearCamera) {
@@ -93,6 +98,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items, int /*screenWidth*/, int
     screenHeight_ = screenHeight;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
+    drewStandIn_ = false;
     for (const DrawItem& item : items) {
         if (item.clip && (item.clip->width <= 0.0f || item.clip->height <= 0.0f)) continue;
         SetClip(item.clip);
@@ -165,7 +171,7 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
                                           texture->width(), texture->height());
         if (entry.texture == nullptr) return nullptr;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        entry.version = texture->uploadVersion() + 1;  // forces the first upload
+        entry.version = kNeverUploaded;
     }
     SDL_SetTextureScaleMode(entry.texture,
                             texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -426,6 +432,7 @@ Renderer::TextEntry* Renderer::TextPicture(const Text& text, const TextLayout& l
     if (!exactTexts_ && same && entry.texture != nullptr && resized == entry.layout && !(asked == layout) &&
         entry.layout.pixelSize > 0) {
         *scale = static_cast<float>(layout.pixelSize) / static_cast<float>(entry.layout.pixelSize);
+        drewStandIn_ = true;
         return &entry;
     }
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);

@@ -47,6 +47,8 @@ public:
     // Draws the current engine's draw list onto a screen of the engine's size;
     // what no camera covers is black.
     void DrawFrame();
+    // The same for a draw list already built (under the same Transform::Still).
+    void DrawFrame(const std::vector<DrawItem>& items);
     void Draw(const std::vector<DrawItem>& items, int screenWidth, int screenHeight);
     // Covers what lies outside the safe area in black, the way a phone's notch
     // and rounded corners hide it. Nothing happens when the area is the whole screen.
@@ -55,6 +57,9 @@ public:
     // Texts always at their exact size, never a scaled stand-in: screenshots, so
     // that the window's equal a headless run's, which draws only for them.
     void SetExactTexts(bool exact) { exactTexts_ = exact; }
+    // Whether the last drawing showed a text's scaled stand-in: its exact picture
+    // comes with the next drawing, even when nothing else changes.
+    [[nodiscard]] bool drewStandIn() const { return drewStandIn_; }
 
     // Texture uploads and text rasterisations so far (the caches at work).
     [[nodiscard]] int textureUploads() const { return textureUploads_; }
@@ -62,10 +67,11 @@ public:
     [[nodiscard]] TextRasterizer& textRasterizer() { return text_; }
 
 private:
+    static constexpr std::uint64_t kNeverUploaded = ~std::uint64_t{0};
     struct TextureEntry {
         std::weak_ptr<Texture2D> owner;
         SDL_Texture* texture = nullptr;
-        std::uint64_t version = 0;
+        std::uint64_t version = kNeverUploaded;
         bool opaque = false;  // every pixel's alpha is 255: drawn without blending when the colour is opaque
     };
     struct TextEntry {
@@ -116,6 +122,7 @@ private:
     int textureUploads_ = 0;
     bool clipSet_ = false;
     bool exactTexts_ = false;
+    bool drewStandIn_ = false;
     SDL_Rect clip_{};
 };
 

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
 #include <cmath>
 #include <ctime>
 #include <iostream>
@@ -15,10 +19,13 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/Device.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/ScreenFit.h"
+#include "engine/StateDump.h"
+#include "engine/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -81,29 +88,39 @@ public:
         SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
         outputWidth_ = dw;
         outputHeight_ = dh;
+        stale_ = true;
         return changed;
     }
 
-    // Draws the game's current picture (into the window, or into the screen
-    // texture when it is scaled); what the window shows is finished by Present().
-    void DrawScreen() {
-        if (direct_ || target_ == nullptr) {
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderSetViewport(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-            SDL_RenderSetViewport(renderer_, &viewport_);
-        } else {
-            SDL_SetRenderTarget(renderer_, target_);
-            SDL_RenderSetViewport(renderer_, nullptr);
+    // The render step of a frame: the game's picture is drawn only when it
+    // differs from the one the window shows (or the window lost that one: a
+    // resize, an expose, a text shown by a stand-in); otherwise the window keeps
+    // showing it, and nothing is drawn or presented.
+    void RenderStep() {
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
+            stale_ = true;  // nothing shows: draw again when it does
+            return;
         }
-        drawer_->DrawFrame();
-        drawer_->DrawUnsafeArea(Device::Main().safeArea(), screenWidth_, screenHeight_);
-        drawn_ = true;
+        Transform::Still still;
+        std::vector<DrawItem> items = DrawList::Build();
+        const std::uint64_t digest = DrawList::Digest(items);
+        const Rect safe = Device::Main().safeArea();
+        if (!stale_ && shown_ == digest && safe == shownSafe_) return;
+        DrawScreen(items);
+        shown_ = digest;
+        shownSafe_ = safe;
+        stale_ = drawer_->drewStandIn();
+        ++framesDrawn_;
     }
 
+    // What the window shows must be drawn again at the next frame.
+    void Invalidate() { stale_ = true; }
+    // Frames whose picture was drawn (and presented) so far.
+    [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
+
+    // Presents the picture drawn in this frame, if one was.
     void Present() {
-        if (!drawn_) DrawScreen();
+        if (!drawn_) return;
         if (!direct_ && target_ != nullptr) {
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_RenderSetViewport(renderer_, nullptr);
@@ -118,7 +135,10 @@ public:
     // The game's screen as it stands, read back from what the window draws.
     bool SavePicture(const std::filesystem::path& file) {
         drawer_->SetExactTexts(true);
-        DrawScreen();
+        {
+            Transform::Still still;
+            DrawScreen(DrawList::Build());
+        }
         drawer_->SetExactTexts(false);
         bool ok = SaveRendererPicture(renderer_, file);
         drawn_ = false;
@@ -139,6 +159,24 @@ public:
     }
 
 private:
+    // Draws the items (into the window, or into the screen texture when it is
+    // scaled); what the window shows is finished by Present().
+    void DrawScreen(const std::vector<DrawItem>& items) {
+        if (direct_ || target_ == nullptr) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetViewport(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderSetViewport(renderer_, &viewport_);
+        } else {
+            SDL_SetRenderTarget(renderer_, target_);
+            SDL_RenderSetViewport(renderer_, nullptr);
+        }
+        drawer_->DrawFrame(items);
+        drawer_->DrawUnsafeArea(Device::Main().safeArea(), screenWidth_, screenHeight_);
+        drawn_ = true;
+    }
+
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<Renderer> drawer_;
@@ -149,32 +187,33 @@ private:
     SDL_Rect viewport_{0, 0, 1, 1};
     bool direct_ = true;
     bool drawn_ = false;
+    bool stale_ = true;         // the window's picture must be drawn again
+    std::uint64_t shown_ = 0;   // the digest of the picture the window shows
+    Rect shownSafe_;
+    long long framesDrawn_ = 0;
     int windowWidth_ = 1, windowHeight_ = 1, outputWidth_ = 1, outputHeight_ = 1;
 };
 
-// Keeps frames on a steady beat of the frame rate the game asks for. With vsync
-// the present has mostly used up the frame already; a faster display does not
-// make the game run faster, since each frame advances game time by a fixed step.
+// Keeps frames on a steady beat of the frame rate the game asks for, sleeping
+// (never spinning) until the next one. A faster display does not make the game
+// run faster, since each frame advances game time by a fixed step.
 class FramePacer {
 public:
-    FramePacer() : frequency_(static_cast<double>(SDL_GetPerformanceFrequency())), next_(SDL_GetPerformanceCounter()) {}
+    using Clock = std::chrono::steady_clock;
+    FramePacer() : next_(Clock::now()) {}
     void Wait(int framesPerSecond) {
-        auto period = static_cast<Uint64>(frequency_ / std::max(1, framesPerSecond));
+        const auto period = std::chrono::nanoseconds(1'000'000'000LL / std::max(1, framesPerSecond));
         next_ += period;
-        Uint64 now = SDL_GetPerformanceCounter();
+        const Clock::time_point now = Clock::now();
         if (now >= next_) {
             if (now - next_ > period) next_ = now;  // too far behind: start a new beat
             return;
         }
-        auto ms = static_cast<Uint32>(static_cast<double>(next_ - now) * 1000.0 / frequency_);
-        if (ms > 1) SDL_Delay(ms - 1);
-        while (SDL_GetPerformanceCounter() < next_) {
-        }
+        std::this_thread::sleep_until(next_);
     }
 
 private:
-    double frequency_;
-    Uint64 next_;
+    Clock::time_point next_;
 };
 
 }  // namespace
@@ -270,7 +309,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
         session.SetScreenshotHook([&window](const std::filesystem::path& file) { return window.SavePicture(file); });
         if (session.Start()) {
             Engine& engine = session.engine();
-            engine.SetRenderHook([&window] { window.DrawScreen(); });
+            engine.SetRenderHook([&window] { window.RenderStep(); });
             Device::Main().SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
             WindowInput::Hooks hooks;
             hooks.toScreen = [&window](float x, float y, bool fractions) { return window.FromWindow(x, y, fractions); };
@@ -301,9 +340,22 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 SDL_SetWindowFullscreen(sdlWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             };
             WindowInput input(std::move(hooks));
-            auto pump = [&input] {
+            // How many frames the window drew: idle frames draw nothing.
+            StateDump::SetSection("window", [&window, &session] {
+                Json section = Json::MakeObject();
+                section.Set("framesDrawn", Json(window.framesDrawn()));
+                section.Set("frames", Json(session.framesRun()));
+                return section;
+            });
+            auto pump = [&input, &window] {
                 SDL_Event e;
                 while (SDL_PollEvent(&e) != 0) {
+                    if (e.type == SDL_WINDOWEVENT &&
+                        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                         e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)) {
+                        window.Invalidate();
+                    }
+                    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) window.Invalidate();
                     if (!input.Handle(e)) return false;
                 }
                 return true;
@@ -318,7 +370,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 }
                 if (!session.BeginFrame()) break;
                 engine.Frame(frameTime);
-                if ((SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MINIMIZED) == 0) window.Present();
+                window.Present();
                 session.EndFrame(frameTime);
                 if (session.finished()) break;
                 // A script's own end comes through the session (queries after a quit still run).
@@ -344,6 +396,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 last.height = std::clamp(last.height, WindowPlacement::kMinSide, WindowPlacement::kMaxSide);
                 last.Write(dataDir);
             }
+            StateDump::RemoveSection("window");
         }
         exitCode = session.exitCode();
         Device::Main().SetUrlHandler(nullptr);

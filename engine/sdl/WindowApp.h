@@ -1,9 +1,11 @@
 #pragma once
 // `nonogram` without --headless: the game in a resizable, high-DPI aware window
 // titled "Nonogram", with mouse (the primary pointer and touch 0), real fingers,
-// the keyboard and SDL_mixer sound, at 60 frames per second (vsync where the
-// renderer has it, a steady pace otherwise). A script, when given, plays in the
-// window as it would headless.
+// the keyboard and SDL_mixer sound, at 60 frames per second. A frame whose
+// picture is the one the window already shows draws and presents nothing, and
+// between frames the loop sleeps: an idle screen costs next to nothing. A
+// script, when given, plays in the window as it would headless; its dumps have
+// a "window" section with the frames run and the frames drawn.
 //
 // The screen the game sees: --screen when given (the window starts at that
 // size), else the largest 9:16 rectangle that fits the window, with bars beside
