@@ -73,12 +73,21 @@ std::optional<std::filesystem::path> Resources::FindPicture(std::string_view pat
 
 std::shared_ptr<Texture2D> Resources::LoadPicture(std::string_view path, const PictureDecoder& decode) {
     ++pictureRequests_;
-    if (auto known = pictures_.find(path); known != pictures_.end()) return known->second;
+    auto known = pictures_.find(path);
+    if (known != pictures_.end()) {
+        if (known->second.failed) return nullptr;
+        if (std::shared_ptr<Texture2D> alive = known->second.texture.lock()) return alive;
+    }
     std::optional<std::filesystem::path> file = FindPicture(path);
     if (!file) return nullptr;
     ++pictureDecodes_;
     std::shared_ptr<Texture2D> texture = decode ? decode(*file) : nullptr;
-    pictures_.emplace(std::string(path), texture);
+    Picture& entry = pictures_[std::string(path)];
+    entry.texture = texture;
+    entry.failed = texture == nullptr;
+    const bool small = texture != nullptr &&
+                       static_cast<long long>(texture->width()) * texture->height() <= kKeptPixels;
+    entry.kept = small ? texture : nullptr;
     return texture;
 }
 

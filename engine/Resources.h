@@ -50,11 +50,15 @@ public:
     [[nodiscard]] std::optional<std::string> LoadText(std::string_view path);
     // The file of a picture (.png), or nullopt (quietly: callers decide).
     [[nodiscard]] std::optional<std::filesystem::path> FindPicture(std::string_view path) const;
-    // A picture resource decoded once per run and shared by every caller (a
-    // hundred crosses hold one picture): the first request finds the file and
-    // hands it to `decode`, later ones get the same texture. A file that does
-    // not decode gives null every time without being read again; a path with
-    // no file is looked up again on each request (quietly: callers decide).
+    // A picture resource decoded once and shared by every caller (a hundred
+    // crosses hold one picture): the first request finds the file and hands it
+    // to `decode`, later ones get the same texture. A small picture (up to
+    // kKeptPixels) is kept for the whole run; a big one (a screen's background,
+    // the opening clip) only while someone holds it, so a screen left gives its
+    // memory back. A file that does not decode gives null every time without
+    // being read again; a path with no file is looked up again on each request
+    // (quietly: callers decide).
+    static constexpr long long kKeptPixels = 512 * 512;
     using PictureDecoder = std::function<std::shared_ptr<Texture2D>(const std::filesystem::path& file)>;
     [[nodiscard]] std::shared_ptr<Texture2D> LoadPicture(std::string_view path, const PictureDecoder& decode);
     // Forgets every decoded picture (a texture still held elsewhere stays alive).
@@ -63,7 +67,8 @@ public:
         pictureDecodes_ = 0;
         pictureRequests_ = 0;
     }
-    // Files decoded and requests answered since the last drop.
+    // Files decoded and requests answered since the last drop (a big picture
+    // let go and asked for again is decoded again).
     [[nodiscard]] int pictureDecodes() const { return pictureDecodes_; }
     [[nodiscard]] int pictureRequests() const { return pictureRequests_; }
     // Every clip (.ogg, .wav) directly in `folder` ("Sounds/Efx/"), by name; a clip
@@ -85,8 +90,12 @@ private:
     std::filesystem::path root_;
     std::filesystem::path overlay_;
     int failedReads_ = 0;
-    // By resource path; null for a file that did not decode.
-    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> pictures_;
+    struct Picture {
+        std::weak_ptr<Texture2D> texture;
+        std::shared_ptr<Texture2D> kept;  // small pictures stay for the run
+        bool failed = false;              // the file did not decode
+    };
+    std::map<std::string, Picture, std::less<>> pictures_;
     int pictureDecodes_ = 0;
     int pictureRequests_ = 0;
 };

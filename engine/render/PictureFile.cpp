@@ -63,9 +63,13 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) 
         Log::Warning("Picture: cannot read " + file.string() + ": " + IMG_GetError());
         return nullptr;
     }
-    // RGBA bytes in memory order, whatever the file held.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // RGBA bytes in memory order, whatever the file held (a picture read as
+    // such already is not copied again).
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (rgba == nullptr || rgba->w <= 0 || rgba->h <= 0) {
         Log::Warning("Picture: cannot convert " + file.string() + ": " + SDL_GetError());
         if (rgba != nullptr) SDL_FreeSurface(rgba);

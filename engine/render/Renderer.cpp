@@ -177,19 +177,26 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
                             texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (entry.version != texture->uploadVersion()) {
         // Texture rows go up from the bottom; the renderer's go down from the top.
+        // A tall picture (the opening clip's strip) goes up in bands, so the
+        // staging buffer stays small.
         int w = texture->width(), h = texture->height();
-        uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         const auto& src = texture->pixels32();
         entry.opaque = std::all_of(src.begin(), src.end(), [](const Color32& p) { return p.a == 255; });
-        for (int y = 0; y < h; ++y) {
-            const Color32* row = &src[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w)];
-            std::uint32_t* out = &uploadBuffer_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
-            for (int x = 0; x < w; ++x) {
-                const Color32& p = row[x];
-                out[x] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+        const int band = std::clamp(kUploadBandPixels / w, 1, h);
+        uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(band));
+        for (int top = 0; top < h; top += band) {
+            const int rows = std::min(band, h - top);
+            for (int y = 0; y < rows; ++y) {
+                const Color32* row = &src[static_cast<std::size_t>(h - 1 - top - y) * static_cast<std::size_t>(w)];
+                std::uint32_t* out = &uploadBuffer_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+                for (int x = 0; x < w; ++x) {
+                    const Color32& p = row[x];
+                    out[x] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+                }
             }
+            const SDL_Rect area{0, top, w, rows};
+            SDL_UpdateTexture(entry.texture, &area, uploadBuffer_.data(), w * 4);
         }
-        SDL_UpdateTexture(entry.texture, nullptr, uploadBuffer_.data(), w * 4);
         DropScaledCopies(entry.texture);
         entry.version = texture->uploadVersion();
         ++textureUploads_;

@@ -68,6 +68,7 @@ public:
 
 private:
     static constexpr std::uint64_t kNeverUploaded = ~std::uint64_t{0};
+    static constexpr int kUploadBandPixels = 256 * 1024;  // a megabyte of staging at most
     struct TextureEntry {
         std::weak_ptr<Texture2D> owner;
         SDL_Texture* texture = nullptr;

@@ -255,5 +255,26 @@ TEST(PictureFileTest, EachPictureResourceIsDecodedOnceAndSharedAndAFailureIsNotR
     Resources::Main() = Resources();
 }
 
+TEST(PictureFileTest, ABigPictureIsSharedWhileHeldAndGivesItsMemoryBackWhenLetGo) {
+    Log::SetEcho(false);
+    std::filesystem::path root = Scratch("big-root");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Textures/UI");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 600, 600, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(s, (root / "Textures/UI/bg_play.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+    Resources::Main() = Resources(root, {});
+
+    std::shared_ptr<Texture2D> background = PictureFile::LoadResource("Textures/UI/bg_play");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(PictureFile::LoadResource("Textures/UI/bg_play"), background) << "shared while held";
+    std::weak_ptr<Texture2D> watch = background;
+    background.reset();
+    EXPECT_TRUE(watch.expired()) << "the cache does not hold a big picture";
+    EXPECT_TRUE(PictureFile::LoadResource("Textures/UI/bg_play"));
+    EXPECT_EQ(Resources::Main().pictureDecodes(), 2) << "decoded again when asked for again";
+    Resources::Main() = Resources();
+}
+
 }  // namespace
 }  // namespace engine
