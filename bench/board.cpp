@@ -42,7 +42,7 @@ void BM_Stroke20CellsCheckOff(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(f.checker->GetCellState(0, 10));
 }
-BENCHMARK(BM_Stroke20CellsCheckOff)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Stroke20CellsCheckOff);
 
 // Check on, cross mode: a stroke crosses a whole blank row (20 pooled crosses
 // lent) and the next takes them back.
@@ -56,7 +56,7 @@ void BM_Stroke20CellsCheckOnCrosses(benchmark::State& state) {
         if (++strokes % 1024 == 0) f.sounds.clear();
     }
 }
-BENCHMARK(BM_Stroke20CellsCheckOnCrosses)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Stroke20CellsCheckOnCrosses);
 
 // Building the board for a 20 × 20 puzzle: picture, cells, 40 clue strips with
 // their numbers, 42 grid lines.
@@ -74,6 +74,6 @@ void BM_BuildBoard20(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BuildBoard20)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildBoard20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

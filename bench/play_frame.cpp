@@ -39,6 +39,6 @@ void BM_PlayFrameWithStroke(benchmark::State& state) {
         state.SkipWithError("the stroke ended");
     }
 }
-BENCHMARK(BM_PlayFrameWithStroke)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrameWithStroke);
 
 }  // namespace

@@ -132,7 +132,6 @@ void BM_PlayScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(target.surface()->pixels);
     }
 }
-BENCHMARK(BM_PlayScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,7 +50,7 @@ void BM_UndoRedo20CellStroke(benchmark::State& state) {
     }
     if (f.undo->prevMotions.size() != 1 || f.undo->prevMotions.front().size() != 20) state.SkipWithError("no 20-cell step");
 }
-BENCHMARK(BM_UndoRedo20CellStroke)->ArgName("redo")->Arg(0)->Arg(1)->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UndoRedo20CellStroke)->ArgName("redo")->Arg(0)->Arg(1)->UseManualTime();
 
 // Check on, half the solution filled (every other row's solution cells) and a
 // recorded history; argument 0 times switching the check off, 1 switching it
@@ -83,6 +83,6 @@ void BM_SwitchAutoCheck20(benchmark::State& state) {
     }
     if (f.checker->IsFail() || f.logic->IsComplete()) state.SkipWithError("the board did not go on");
 }
-BENCHMARK(BM_SwitchAutoCheck20)->ArgName("on")->Arg(0)->Arg(1)->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwitchAutoCheck20)->ArgName("on")->Arg(0)->Arg(1)->UseManualTime();
 
 }  // namespace
