@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "catalogue/SettingMgr.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/VideoPlayer.h"
 #include "ui/UiSprite.h"
 #include "screens/startup/Loading.h"
@@ -46,6 +48,10 @@ const char* LogoName() {
 }  // namespace
 
 GameObject* LoadingScene::BuildBackdrop() {
+    // The settings manager fits the canvases to the screen when it wakes, which
+    // is after this first screen is built: fitted here too, a phone taller than
+    // 9:16 would scale by the height and cut the logo at both sides.
+    SettingMgr::FitScreen(engine::Screen::width(), engine::Screen::height());
     GameObject* canvasObject = GameObject::CreateUI("LoadingCanvas");
     canvasObject->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
     canvasObject->AddComponent<engine::CanvasScaler>();

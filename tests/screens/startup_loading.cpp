@@ -12,11 +12,15 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Rect.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
 #include "engine/VideoPlayer.h"
+#include "catalogue/SettingMgr.h"
 #include "online/GameServiceMgr.h"
 #include "screens/startup/Loading.h"
+#include "screens/startup/LoadingScene.h"
 #include "tests/online/FakeGameServices.h"
 
 namespace game {
@@ -121,6 +125,33 @@ TEST_F(StartUp, ASignInThatNeverAnswersIsGivenUpAfterFiveSecondsAndTheGameGoesOn
     fake->AnswerAll();
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_EQ(Warnings("did not answer in 5 s"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The first screen is built before the settings fit the canvases: on a phone
+// taller than 9:16, or a tablet, the logo still stands whole inside the screen.
+TEST(StartUpLogo, StandsWholeOnEveryScreenShape) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1080, 1920}, Shape{1170, 2532}, Shape{1080, 2400}, Shape{1536, 2048}, Shape{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine::Engine engine;
+        engine.SetScreenSize(shape.width, shape.height);
+        SettingMgr::FitScreen(1080, 1920);  // as a previous screen shape left it
+        LoadingScene::BuildBackdrop();
+        engine.Frame(kFrame);
+        const engine::Rect logo = engine::GameObject::Find("BackGroundImage")->rectTransform()->ScreenRect();
+        EXPECT_GE(logo.xMin(), 0.0f);
+        EXPECT_LE(logo.xMax(), static_cast<float>(shape.width));
+        EXPECT_GT(logo.width, 0.6f * static_cast<float>(std::min(shape.width, shape.height * 9 / 16)));
+    }
+    SettingMgr::FitScreen(1080, 1920);
 }
 
 }  // namespace
