@@ -34,7 +34,13 @@ const Canvas::Derived& Canvas::derived() const {
                       : worldCamera != nullptr                     ? worldCamera
                                                                    : Camera::main();
     Rect area = derived_.camera != nullptr ? derived_.camera->pixelRect() : Screen::rect();
-    auto* scaler = gameObject()->GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = nullptr;
+    for (const auto& c : gameObject()->components()) {
+        if (c->role() == Role::CanvasScaler) {
+            scaler = static_cast<const CanvasScaler*>(c.get());
+            break;
+        }
+    }
     derived_.scaleFactor = scaler != nullptr ? scaler->ScaleFactor(area.size()) : 1.0f;
     derivedPass_ = pass;
     return derived_;

@@ -20,7 +20,9 @@ class Component : public Object {
 public:
     // The engine kinds the draw list and the event system look for, so that they
     // need no cast per component and frame.
-    enum class Role : unsigned char { Other, Camera, Canvas, Image, Text, SpriteRenderer, LineRenderer, RectMask };
+    enum class Role : unsigned char {
+        Other, Camera, Canvas, CanvasScaler, Image, Text, SpriteRenderer, LineRenderer, RectMask
+    };
     [[nodiscard]] Role role() const { return role_; }
 
     [[nodiscard]] GameObject* gameObject() const { return gameObject_; }
