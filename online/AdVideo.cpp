@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "services/CafePalette.h"
@@ -72,7 +73,10 @@ AdVideo* AdVideo::Show(float duration, bool quick, int language, const SpriteLoa
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = SORTING_ORDER;
-    root->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    // Scaled as the menus are: by the width on a phone narrower than 9:16, by the
+    // height on anything wider, so a landscape window keeps the design's layout.
+    root->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight =
+        engine::Screen::width() * 16 < engine::Screen::height() * 9 ? 0.0f : 1.0f;
     engine::Transform* ui = root->transform();
 
     // The backing takes every touch: nothing behind the video reacts.

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 
@@ -30,7 +31,10 @@ Toast* Toast::Show(const std::string& text, int language) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = SORTING_ORDER;
-    root->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    // Scaled as the menus are: by the width on a phone narrower than 9:16, by the
+    // height on anything wider, so a landscape window keeps the design's layout.
+    root->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight =
+        engine::Screen::width() * 16 < engine::Screen::height() * 9 ? 0.0f : 1.0f;
 
     // A toast is only shown: it takes no touch.
     engine::GameObject* plate = engine::GameObject::CreateUI("Plate", root->transform());

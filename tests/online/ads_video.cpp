@@ -210,3 +210,38 @@ TEST_F(AdsTest, AWatchedVideoRewardsEveryReceiverThereTheLivesFirst) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The video and the toast keep their layout on every screen shape: the video's
+// picture, note, progress and corner buttons inside the screen, and the toast
+// in the lower part of it, clear of a pop-up in the middle.
+TEST_F(AdsTest, TheVideoAndTheToastFitEveryScreenShape) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1080, 1920}, Shape{1170, 2532}, Shape{1536, 2048}, Shape{1920, 1080}, Shape{1600, 900}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine.SetScreenSize(shape.width, shape.height);
+        const auto w = static_cast<float>(shape.width);
+        const auto h = static_cast<float>(shape.height);
+        AdVideo* video = AdVideo::Show(5.0f, false, 1, nullptr, [](bool) {});
+        Frames(1);
+        for (const char* part : {"Stage", "Note", "ProgressTrack", "Countdown", "CloseButton"}) {
+            const engine::Rect r = engine::GameObject::Find(std::string("AdVideo/") + part)->rectTransform()->ScreenRect();
+            EXPECT_TRUE(r.xMin() >= 0.0f && r.yMin() >= 0.0f && r.xMax() <= w && r.yMax() <= h) << part;
+        }
+        video->Close();
+        Toast::Show("The video is not ready yet.", 1);
+        Frames(1);
+        const engine::Rect plate = engine::GameObject::Find("Toast/Plate")->rectTransform()->ScreenRect();
+        EXPECT_GE(plate.yMin(), 0.0f);
+        EXPECT_LT(plate.yMax(), 0.3f * h);
+        EXPECT_LE(plate.width, w);
+        Frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace game
