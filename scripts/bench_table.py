@@ -41,6 +41,8 @@ ABOUT = {
     "bench_bigmap_load": "reading and registering the whole story collection",
     "bench_checker": "proving the packed puzzles (target 2 s)",
     "bench_json": "the dump's JSON written and read",
+    "bench_item_screens": "the item stage list and a stage's screen: a frame and a drawing of each",
+    "bench_story_screen": "the story screen's creation on a 20 x 20 page and one of its frames",
 }
 
 
