@@ -94,8 +94,11 @@ Cafe BuildCafe(engine::Transform* ui, Vector2 topCentre, int language) {
     cafe.fillInfoText->SetBold(true);
     cafe.fillInfo->SetActive(false);
 
-    cafe.allClear = MenuUi::Element("AllClearButton", panel->transform(), {1.0f, 0.0f}, {-112.0f, 40.0f},
-                                    {200.0f, 62.0f});
+    // The finished cafe is the prize: the button hangs on the frame's bottom
+    // edge, over the rug, and hides none of its items (nor the friends at the
+    // counter's end, the last of them).
+    cafe.allClear = MenuUi::Element("AllClearButton", panel->transform(), MenuUi::kBottom, {0.0f, -4.0f},
+                                    {200.0f, 58.0f});
     MenuUi::AddButton(cafe.allClear, "btn_wide_normal", "btn_wide_pressed", kRose);
     engine::Text* label = MenuUi::AddLabel(cafe.allClear, 24, Color::white());
     label->SetBold(true);
@@ -126,7 +129,11 @@ void PageItemScene::Build() {
     const float below = panelTop + kPanel.y + 12.0f;
     const float block = kPagesHeight + kDotsGap;
     Vector2 cafeAt{0.0f, panelTop};
-    Vector2 pagesAt{0.0f, below + std::max(14.0f, (safe.y - below - block) / 2.0f)};
+    // Room under the frame for the all-clear button's lower half, as far as the
+    // page dots stay on the screen.
+    constexpr float kButtonHang = 26.0f;
+    const float pagesTop = below + std::max(14.0f + kButtonHang, (safe.y - below - block) / 2.0f);
+    Vector2 pagesAt{0.0f, std::max(below + 14.0f, std::min(pagesTop, safe.y - block))};
     if (below + block > safe.y && safe.x >= 1100.0f) {
         const float room = safe.y - panelTop;
         cafeAt = {-280.0f, panelTop + std::max(0.0f, (room - kPanel.y - 12.0f) / 2.0f)};

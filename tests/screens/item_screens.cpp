@@ -332,9 +332,11 @@ TEST_F(ItemScreensTest, EachStageAndTheListRememberTheirOwnPage) {
 namespace game {
 namespace {
 
-// On every shape the cafe, the cup and every card of the first page stand
-// inside the screen and clear of each other, and a card still opens its puzzle.
+// On every shape the finished cafe with its all-clear button, the cup and every
+// card of the first page stand inside the screen and clear of each other, and a
+// card still opens its puzzle.
 TEST_F(ItemScreensTest, BothScreensFitEveryScreenShape) {
+    for (int i = 0; i < kPuzzles; ++i) Solve(i);  // the all-clear button shown too
     struct Shape {
         int width, height;
     };
@@ -352,11 +354,16 @@ TEST_F(ItemScreensTest, BothScreensFitEveryScreenShape) {
         SettingMgr::FitScreen(shape.width, shape.height);
         OpenList();
         const engine::Rect cafe = on("CafeFrame");
+        const engine::Rect allClear = on("AllClearButton");
         EXPECT_TRUE(inside(cafe, shape));
+        EXPECT_TRUE(inside(allClear, shape));
+        // It hangs on the frame's lower edge: most of the finished cafe stays in view.
+        EXPECT_LT(allClear.yMax(), cafe.yMin() + 0.12f * cafe.height);
         for (int i = 0; i < 10; ++i) {
             const engine::Rect stage = on("StageButton" + std::to_string(i));
             EXPECT_TRUE(inside(stage, shape)) << i;
             EXPECT_TRUE(apart(stage, cafe)) << i;
+            EXPECT_TRUE(apart(on("StageButton" + std::to_string(i) + "/Glass"), allClear)) << i;
         }
         OpenStage(0);
         const engine::Rect cup = on("CupImage");
