@@ -13,6 +13,7 @@
 #include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/Texture2D.h"
 #include "ui/UiSprite.h"
 #include "services/CafePalette.h"
 #include "services/CanvasScaleSetter.h"
@@ -62,10 +63,8 @@ Vector2 MenuUi::CanvasSize() {
 
 engine::Image* MenuUi::Background(engine::Transform* canvas, engine::Transform* safe, const char* sprite,
                                   Color fallback) {
-    GameObject* fill = GameObject::CreateUI("Backdrop", canvas);
-    fill->rectTransform()->Stretch();
+    GameObject* fill = Backdrop(canvas, sprite, fallback);
     fill->transform()->SetAsFirstSibling();
-    AddImage(fill, nullptr, fallback, false);
     const float k = BackgroundScale();
     GameObject* background = Element("Background", safe, kTop, {}, {kDesign.x * k, kDesign.y * k});
     background->rectTransform()->SetPivot({0.5f, 1.0f});
@@ -74,14 +73,36 @@ engine::Image* MenuUi::Background(engine::Transform* canvas, engine::Transform* 
 }
 
 engine::Image* MenuUi::Background(engine::Transform* canvas, const char* sprite, Color fallback) {
-    GameObject* fill = GameObject::CreateUI("Backdrop", canvas);
-    fill->rectTransform()->Stretch();
-    AddImage(fill, nullptr, fallback, false);
+    Backdrop(canvas, sprite, fallback);
     const Vector2 size = CanvasSize();
     const float k = std::max(size.x / kDesign.x, size.y / kDesign.y);
     GameObject* background = Element("Background", canvas, kTop, {}, {kDesign.x * k, kDesign.y * k});
     background->rectTransform()->SetPivot({0.5f, 1.0f});
     return AddImage(background, sprite, fallback, false);
+}
+
+GameObject* MenuUi::Backdrop(engine::Transform* canvas, const char* sprite, Color fallback) {
+    // The picture's own top and bottom colours carried to the screen's edges:
+    // where a notch or a rounded corner leaves a band beside the picture, the
+    // awnings or the counter seem to go on instead of a pale stripe.
+    Color top = fallback;
+    Color bottom = fallback;
+    if (auto picture = sprite != nullptr ? UiSprite::Load(sprite) : nullptr; picture && picture->texture) {
+        const engine::Texture2D& texture = *picture->texture;
+        top = texture.GetPixel(0, texture.height() - 1);
+        bottom = texture.GetPixel(0, 0);
+    }
+    GameObject* fill = GameObject::CreateUI("Backdrop", canvas);
+    fill->rectTransform()->Stretch();
+    AddImage(fill, nullptr, fallback, false);
+    for (const bool upper : {true, false}) {
+        GameObject* band = GameObject::CreateUI(upper ? "Top" : "Bottom", fill->transform());
+        band->rectTransform()->SetAnchors({0.0f, upper ? 0.5f : 0.0f}, {1.0f, upper ? 1.0f : 0.5f});
+        band->rectTransform()->SetOffsetMin({});
+        band->rectTransform()->SetOffsetMax({});
+        AddImage(band, nullptr, upper ? top : bottom, false);
+    }
+    return fill;
 }
 
 Vector2 MenuUi::SafeSize() {

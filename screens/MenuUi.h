@@ -41,6 +41,10 @@ public:
                                      engine::Color fallback);
     // The same on the whole canvas (its top edge on the canvas's top edge, under a notch too).
     static engine::Image* Background(engine::Transform* canvas, const char* sprite, engine::Color fallback);
+    // The flat fill of the whole canvas behind a background: its upper half in
+    // the colour of the picture's top edge, its lower half in that of its
+    // bottom edge (`fallback` without the picture).
+    static engine::GameObject* Backdrop(engine::Transform* canvas, const char* sprite, engine::Color fallback);
     // How much Background enlarges its picture on this screen (1 on 9:16, more
     // on wider screens): things placed under the awnings move down by it.
     [[nodiscard]] static float BackgroundScale();

@@ -99,6 +99,7 @@ void Page1Scene::Build() {
         GameObject* caption = MenuUi::Element(std::string(b.name) + "Caption", ui, MenuUi::kBottom, {x, 112.0f},
                                               {124.0f, 36.0f});
         engine::Text* text = MenuUi::AddText(caption, 20, kCocoa);
+        text->SetBold(true);  // cocoa on the wooden counter reads better bold
         text->SetText(std::string(MenuTexts::Get(b.caption, language)));
         x += kStep;
     }
