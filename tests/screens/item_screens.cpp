@@ -352,7 +352,14 @@ TEST_F(ItemScreensTest, BothScreensFitEveryScreenShape) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         engine->SetScreenSize(shape.width, shape.height);
         SettingMgr::FitScreen(shape.width, shape.height);
+        // The back button in one row with the settings button, on both screens.
+        auto level = [&] {
+            GameObject* settings = GameObject::Find("SettingButton");
+            ASSERT_NE(settings, nullptr);
+            EXPECT_NEAR(on("BackButton").center().y, settings->rectTransform()->ScreenRect().center().y, 2.0f);
+        };
         OpenList();
+        level();
         const engine::Rect cafe = on("CafeFrame");
         const engine::Rect allClear = on("AllClearButton");
         EXPECT_TRUE(inside(cafe, shape));
@@ -366,6 +373,7 @@ TEST_F(ItemScreensTest, BothScreensFitEveryScreenShape) {
             EXPECT_TRUE(apart(on("StageButton" + std::to_string(i) + "/Glass"), allClear)) << i;
         }
         OpenStage(0);
+        level();
         const engine::Rect cup = on("CupImage");
         EXPECT_TRUE(inside(cup, shape));
         for (int i = 0; i < 9; ++i) {
