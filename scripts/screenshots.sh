@@ -34,13 +34,11 @@ for lang in en ja ko; do
   shot "screen_mode_$lang" --language "$lang" --start-scene Page2 <<<'wait 2s'
   shot "screen_stages_$lang" --language "$lang" --start-scene PageItem <<<'wait 2s'
   shot "screen_stage_$lang" --language "$lang" --start-scene PageItem2 <<<'wait 2s'
-  shot "screen_play_$lang" --language "$lang" --start-scene PagePlay --puzzle 20 <<'EOF2'
+  shot "screen_play_$lang" --language "$lang" --start-scene PagePlay --puzzle 40 <<'EOF2'
 wait 1.5s
-down 0 cell 0 0
-move 0 cell 4 0
-wait 5
-up 0 cell 4 0
-wait 1s
+down 0 cell 2 5
+move 0 cell 5 5
+wait 10
 EOF2
   shot "screen_story_$lang" --language "$lang" --start-scene PageStory <<<'wait 2s'
   shot "screen_tutorial_$lang" --language "$lang" --start-scene PageHowTo <<<'wait 3s'
@@ -61,6 +59,38 @@ key press back
 wait 1s
 EOF2
 done
+
+# The board at each size with a stroke being dragged (its length beside the
+# finger), then pinched to twice the size; the one-hand pad layout.
+for pair in "5x5 0" "10x10 40" "15x15 100" "20x20 250"; do
+  size=${pair% *}
+  puzzle=${pair#* }
+  shot "play_$size" --start-scene PagePlay --puzzle "$puzzle" <<'EOF2'
+wait 1.5s
+down 0 cell 0 1
+move 0 cell 1 1
+move 0 cell 3 1
+wait 10
+EOF2
+  shot "play_${size}_zoomed" --start-scene PagePlay --puzzle "$puzzle" <<'EOF2'
+wait 1.5s
+down 0 cell 1 1 ; down 1 cell 3 3
+move 0 cell 0 0 ; move 1 cell 4 4
+wait 2
+move 0 cell 0 0 ; move 1 cell 4 4
+up 0 cell 0 0 ; up 1 cell 4 4
+wait 1s
+EOF2
+done
+shot "play_5x5_onehand" --start-scene PagePlay --puzzle 0 <<'EOF2'
+wait 1.5s
+tap @SettingButton
+wait 1s
+tap @OneHandToggle
+wait 0.5s
+tap @SettingPopUp/CloseButton
+wait 1s
+EOF2
 
 # The shapes: 9:16, a tall phone with a notch (9:19.5), 9:20 and a 3:4 tablet.
 shapes=("1080x1920" "1170x2532 --safe-area 0,102,1170,2289" "1080x2400" "1536x2048")
