@@ -87,6 +87,12 @@ void MapMgr::TellStorageProblems() const {
 }
 
 void MapMgr::LoadLocalCompleteData() {
+    // The record made by an earlier call (a save before the start step) stays:
+    // a cloud read it began still answers into it.
+    if (completeData_) {
+        completeData_->LoadLocalCompleteData();
+        return;
+    }
     completeData_ = std::make_unique<CompleteData>(
         engine::KeyValueStore::Main(), MAP_COUNT,
         [this](int n) {
