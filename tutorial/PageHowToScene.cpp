@@ -31,6 +31,7 @@
 #include "tutorial/HowToMap.h"
 #include "tutorial/HowToMapChecker.h"
 #include "tutorial/HowToTouchController.h"
+#include "ui/BuildHelpers.h"
 #include "ui/UiSprite.h"
 
 namespace game {
@@ -54,24 +55,9 @@ constexpr Color kMask = Color(0x6B / 255.0f, 0x44 / 255.0f, 0x38 / 255.0f, 0.55f
 constexpr Color kCard = Color(0xFF / 255.0f, 0xFA / 255.0f, 0xF4 / 255.0f, 0.96f);
 constexpr Color kFilled = Color::FromBytes(0xA8, 0x70, 0x3C);
 
-GameObject* Element(const char* name, Transform* parent, Vector2 position, Vector2 size,
-                    Vector2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    go->rectTransform()->Place({0.5f, 0.5f}, position, size, pivot);
-    return go;
-}
-
-Image* AddImage(GameObject* go, const std::shared_ptr<Sprite>& sprite, Color fallback, bool raycast) {
-    Image* image = go->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = sprite ? Color::white() : fallback;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-Text::Face FaceFor(int language) {
-    return language == 0 ? Text::Face::Korean : (language == 2 ? Text::Face::Japanese : Text::Face::Default);
-}
+using build::Element;
+using build::AddImage;
+using build::FaceFor;
 
 Text* AddText(GameObject* go, int size, Color color) {
     Text* text = go->AddComponent<Text>();

@@ -55,6 +55,7 @@
 #include "ui/UiSprite.h"
 #include "services/PoolableObject.h"
 #include "services/CafePalette.h"
+#include "ui/BuildHelpers.h"
 #include "services/SafeAreaFitter.h"
 
 namespace game {
@@ -92,24 +93,9 @@ constexpr Vector2 kOOne{-210.0f, -310.0f};
 constexpr Vector2 kXOne{-210.0f, -430.0f};
 constexpr float kLayoutSeconds = 0.3f;
 
-GameObject* Element(const char* name, Transform* parent, Vector2 position, Vector2 size,
-                    Vector2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    go->rectTransform()->Place({0.5f, 0.5f}, position, size, pivot);
-    return go;
-}
-
-Image* AddImage(GameObject* go, const std::shared_ptr<Sprite>& sprite, Color fallback, bool raycast) {
-    Image* image = go->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = sprite ? Color::white() : fallback;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-Text::Face FaceFor(int language) {
-    return language == 0 ? Text::Face::Korean : (language == 2 ? Text::Face::Japanese : Text::Face::Default);
-}
+using build::Element;
+using build::AddImage;
+using build::FaceFor;
 
 Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignment) {
     Text* text = go->AddComponent<Text>();

@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "ui/BuildHelpers.h"
 #include "ui/OnOffToggle.h"
 #include "ui/PopUp.h"
 #include "screens/settings/SettingButtonDimmer.h"
@@ -51,14 +52,7 @@ GameObject* Element(const char* name, engine::Transform* parent, Vector2 anchor,
     return go;
 }
 
-// The picture when there is one, else the flat colour.
-Image* AddImage(GameObject* go, const std::shared_ptr<Sprite>& sprite, Color fallback, bool raycast) {
-    Image* image = go->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = sprite ? Color::white() : fallback;
-    image->raycastTarget = raycast;
-    return image;
-}
+using build::AddImage;  // the picture when there is one, else the flat colour
 
 Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignment) {
     Text* text = go->AddComponent<Text>();
