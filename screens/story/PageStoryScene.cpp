@@ -34,6 +34,7 @@
 #include "services/SafeNotch.h"
 #include "services/Swipe.h"
 #include "services/Utility.h"
+#include "ui/BuildHelpers.h"
 #include "ui/OnOffToggle.h"
 #include "ui/UiSprite.h"
 
@@ -63,13 +64,7 @@ GameObject* Element(const char* name, Transform* parent, Vector2 anchor, Vector2
     return go;
 }
 
-Image* AddImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite, Color fallback, bool raycast) {
-    Image* image = go->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = sprite ? Color::white() : fallback;
-    image->raycastTarget = raycast;
-    return image;
-}
+using build::AddImage;
 
 Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignment) {
     Text* text = go->AddComponent<Text>();
