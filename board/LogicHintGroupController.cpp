@@ -81,8 +81,7 @@ std::vector<LogicHintInfo> LogicHintGroupController::CreateColLogicInfo(int x, c
 }
 
 LogicHintGroup* LogicHintGroupController::MakeGroup(const engine::Template* original, engine::Transform* parent,
-                                                    engine::Vector2 localPos, bool isRow) {
-    if (parent == nullptr) parent = transform();
+                                                    engine::Vector2 localPos, bool isRow, const MapRenderer& renderer) {
     engine::GameObject* go = nullptr;
     if (original != nullptr) {
         go = engine::Object::Instantiate(*original, parent);
@@ -94,9 +93,9 @@ LogicHintGroup* LogicHintGroupController::MakeGroup(const engine::Template* orig
     if (group == nullptr) group = go->AddComponent<LogicHintGroup>();
     if (group->_image == nullptr) group->_image = group->GetComponent<engine::Image>();
     go->transform()->SetLocalPosition(engine::Vector3(localPos.x, localPos.y, 0.0f));
-    go->transform()->SetLocalScale(mapRenderer->CellScale());
+    go->transform()->SetLocalScale(renderer.CellScale());
     group->isRow = isRow;
-    group->mapSize = mapRenderer->MaxCellCount();
+    group->mapSize = renderer.MaxCellCount();
     return group;
 }
 

@@ -84,6 +84,11 @@ public:
     // World units kept free at each end of a strip (the backing's round ends).
     static constexpr float kStripPad = 4.0f;
 
+    // One line's clue group under `parent`: a copy of `original` (or a plain
+    // group when there is none) at `localPos`, scaled to the board's cells.
+    static LogicHintGroup* MakeGroup(const engine::Template* original, engine::Transform* parent,
+                                     engine::Vector2 localPos, bool isRow, const MapRenderer& renderer);
+
 protected:
     void Start() override;
 
@@ -92,7 +97,9 @@ private:
     void RowRuns(int y, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const;
     void ColRuns(int x, const CellChecker& cellChecker, std::vector<LogicHintInfo>& out) const;
     LogicHintGroup* MakeGroup(const engine::Template* original, engine::Transform* parent, engine::Vector2 localPos,
-                              bool isRow);
+                              bool isRow) {
+        return MakeGroup(original, parent != nullptr ? parent : transform(), localPos, isRow, *mapRenderer);
+    }
     void AfterExamination(int d, bool autoFill, bool isRow, int index);
     // Sizes every line's numbers for a zoom scale (1 at rest).
     void FitClues(float scale);

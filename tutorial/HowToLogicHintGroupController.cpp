@@ -15,28 +15,6 @@
 #include "screens/SceneMgr.h"
 
 namespace game {
-namespace {
-
-LogicHintGroup* MakeGroup(const engine::Template* original, engine::Transform* parent, engine::Vector2 localPos,
-                          bool isRow, const MapRenderer& renderer) {
-    engine::GameObject* go = nullptr;
-    if (original != nullptr) {
-        go = engine::Object::Instantiate(*original, parent);
-    } else {
-        go = engine::GameObject::CreateUI(isRow ? "rowLogicHintGroup" : "colLogicHintGroup", parent);
-        go->AddComponent<engine::Image>();
-    }
-    LogicHintGroup* group = go->GetComponentInChildren<LogicHintGroup>(true);
-    if (group == nullptr) group = go->AddComponent<LogicHintGroup>();
-    if (group->_image == nullptr) group->_image = group->GetComponent<engine::Image>();
-    go->transform()->SetLocalPosition(engine::Vector3(localPos.x, localPos.y, 0.0f));
-    go->transform()->SetLocalScale(renderer.CellScale());
-    group->isRow = isRow;
-    group->mapSize = renderer.MaxCellCount();
-    return group;
-}
-
-}  // namespace
 
 std::vector<LogicHintInfo> HowToLogicHintGroupController::CreateRowLogicInfo(int y, const CellChecker& cellChecker) const {
     std::vector<LogicHintInfo> runs;
@@ -59,8 +37,8 @@ void HowToLogicHintGroupController::CreateLogicHintGroup() {
     _colLogicHintGroups.assign(static_cast<std::size_t>(n), nullptr);
     _rowLogicHintGroups.assign(static_cast<std::size_t>(n), nullptr);
     for (int x = 0; x < n; ++x) {
-        LogicHintGroup* group = MakeGroup(pf_colLogicHintGroup, colParent, {c * static_cast<float>(x), 0.0f}, false,
-                                          *mapRenderer);
+        LogicHintGroup* group = LogicHintGroupController::MakeGroup(
+            pf_colLogicHintGroup, colParent, {c * static_cast<float>(x), 0.0f}, false, *mapRenderer);
         _colLogicHintGroups[static_cast<std::size_t>(x)] = group;
         LogicHintGroupController::ScanCol(n, x, solution, runs_);
         remainLogicGroupCount += group->AddLogicHint(runs_);
@@ -69,8 +47,8 @@ void HowToLogicHintGroupController::CreateLogicHintGroup() {
         }
     }
     for (int y = 0; y < n; ++y) {
-        LogicHintGroup* group = MakeGroup(pf_rowLogicHintGroup, rowParent, {0.0f, c * static_cast<float>(y + 1 - n)},
-                                          true, *mapRenderer);
+        LogicHintGroup* group = LogicHintGroupController::MakeGroup(
+            pf_rowLogicHintGroup, rowParent, {0.0f, c * static_cast<float>(y + 1 - n)}, true, *mapRenderer);
         _rowLogicHintGroups[static_cast<std::size_t>(y)] = group;
         LogicHintGroupController::ScanRow(n, y, solution, runs_);
         remainLogicGroupCount += group->AddLogicHint(runs_);

@@ -136,20 +136,9 @@ void PageHowToScene::Build() {
         m.howToMapTexture = engine::PictureLoader::Load(HowToMap::TEXTURE_PATH);
     });
 
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = camObject->AddComponentWith<engine::Camera>([](engine::Camera& c) {
-        // Only a screen narrower than 9:16 widens the view; the canvas matches the
-        // height otherwise, so one canvas unit stays one world unit either way.
-        if (SettingMgr::CANVAS_SCALE_MATCH() == 0.0f) c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
-        c.backgroundColor = kCream;
-    });
-    GameObject* canvasObject = GameObject::CreateUI("HowToCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = camera;
-    canvasObject->AddComponentWith<engine::CanvasScaler>(
-        [](engine::CanvasScaler& s) { s.matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH(); });
+    // The same camera and world-unit canvas as the play board.
+    GameObject* canvasObject = PagePlayScene::BuildBoardView("HowToCanvas")->gameObject();
+    engine::Camera* camera = canvasObject->GetComponent<engine::Canvas>()->worldCamera;
     Transform* ui = canvasObject->transform();
 
     GameObject* background = Element("Background", ui, {}, {576.0f, 1024.0f});

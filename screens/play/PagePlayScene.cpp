@@ -308,6 +308,24 @@ GameObject* PadButton(const char* name, Transform* parent, Vector2 position, flo
 
 }  // namespace
 
+engine::CanvasScaler* PagePlayScene::BuildBoardView(const char* canvasName) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = camObject->AddComponentWith<engine::Camera>([](engine::Camera& c) {
+        // Only a screen narrower than 9:16 widens the view; the canvas matches the
+        // height otherwise, so one canvas unit stays one world unit either way
+        // (ScreenShapeFollower keeps it so when a window is resized).
+        if (SettingMgr::CANVAS_SCALE_MATCH() == 0.0f) c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
+        c.backgroundColor = kCream;
+    });
+    GameObject* canvasObject = GameObject::CreateUI(canvasName);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    return canvasObject->AddComponentWith<engine::CanvasScaler>(
+        [](engine::CanvasScaler& s) { s.matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH(); });
+}
+
 const engine::Template* PagePlayScene::CrossTemplate() {
     return &RegisterOnce("pf_cross", [](Transform* parent) {
         // A UI picture, so the board's window clips it while zoomed; one 5-cell
@@ -329,22 +347,9 @@ void PagePlayScene::Build() {
     (void)language;
 
     // Camera and the screen's canvas in world units.
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = camObject->AddComponentWith<engine::Camera>([](engine::Camera& c) {
-        // Only a screen narrower than 9:16 widens the view; the canvas matches the
-        // height otherwise, so one canvas unit stays one world unit either way
-        // (ScreenShapeFollower keeps it so when a window is resized).
-        if (SettingMgr::CANVAS_SCALE_MATCH() == 0.0f) c.orthographicSize = SettingMgr::CAMERA_ORTHOGRAPHIC_SIZE();
-        c.backgroundColor = kCream;
-    });
-
-    GameObject* canvasObject = GameObject::CreateUI("PlayCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = camera;
-    auto* playScaler = canvasObject->AddComponentWith<engine::CanvasScaler>(
-        [](engine::CanvasScaler& s) { s.matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH(); });
+    engine::CanvasScaler* playScaler = BuildBoardView("PlayCanvas");
+    GameObject* canvasObject = playScaler->gameObject();
+    engine::Camera* camera = canvasObject->GetComponent<engine::Canvas>()->worldCamera;
     Transform* ui = canvasObject->transform();
 
     // The backdrop fills the whole screen: the background picture in the middle,
@@ -584,7 +589,7 @@ void PagePlayScene::Build() {
     popCanvas->sortingOrder = 20;
     auto* popScaler = popCanvasObject->AddComponentWith<engine::CanvasScaler>(
         [](engine::CanvasScaler& s) { s.matchWidthOrHeight = SettingMgr::CANVAS_SCALE_MATCH(); });
-    camObject->AddComponentWith<ScreenShapeFollower>([&](ScreenShapeFollower& f) {
+    camera->gameObject()->AddComponentWith<ScreenShapeFollower>([&](ScreenShapeFollower& f) {
         f.camera = camera;
         f.scalers = {playScaler, popScaler};
     });

@@ -11,6 +11,7 @@
 // "RewardButton") and "BackPopUp" (with "ResetButton", "ListButton"). What the
 // shell's buttons do is wired by the play shell, which finds them by name.
 
+#include "engine/CanvasScaler.h"
 #include "engine/Template.h"
 #include "engine/Vector2.h"
 
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] static const engine::Template* LogicHintGroupTemplate(bool isRow);
     [[nodiscard]] static const engine::Template* GraduationMarkTemplate();
     [[nodiscard]] static const engine::Template* GridLineTemplate();
+    // A board screen's world camera ("Main Camera") and its canvas in world units
+    // under it: the view widens only on screens narrower than 9:16, so one canvas
+    // unit stays one world unit. Returns the canvas's scaler.
+    static engine::CanvasScaler* BuildBoardView(const char* canvasName);
 };
 
 }  // namespace game
