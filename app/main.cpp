@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/PictureLoader.h"
+#include "engine/ProcessMemory.h"
 #include "engine/headless/GameSession.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/Options.h"
@@ -31,6 +31,7 @@ std::filesystem::path PackedAssets() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::ProcessMemory::ReturnBigBlocks();
     std::string error;
     std::optional<engine::Options> options = engine::Options::Parse(argc, argv, &error);
     if (!options) {
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     game.invariants = &game::SoakRules::Check;
 
     // Pictures are decoded by the backends' image library.
-    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureFile::Install();
     if (options->headless) return engine::HeadlessRunner::Run(*options, game, std::cout, std::cerr);
 
     return engine::WindowApp::Run(*options, game);

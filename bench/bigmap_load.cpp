@@ -26,7 +26,7 @@ class PackedAssets {
     PackedAssets() : root_(engine::Resources::Main().root()) {
         engine::Log::SetEcho(false);
         engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
-        engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+        engine::PictureFile::Install();
     }
     ~PackedAssets() {
         engine::PictureLoader::Set(nullptr);

@@ -31,7 +31,7 @@ public:
     explicit ItemScreen(void (*build)(), int width, int height) : root_(engine::Resources::Main().root()) {
         engine::Log::SetEcho(false);
         engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
-        engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+        engine::PictureFile::Install();
         engine_ = std::make_unique<engine::Engine>();
         engine_->SetScreenSize(width, height);
         auto* maps = engine::GameObject::Create("MapMgr")->AddComponent<game::MapMgr>();

@@ -22,6 +22,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
+#include "engine/ProcessMemory.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/headless/GameSession.h"
@@ -41,7 +42,8 @@ class GameRun {
   public:
     GameRun(const std::string& scene, int puzzle, int width, int height) {
         engine::Log::SetEcho(false);
-        engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+        engine::ProcessMemory::ReturnBigBlocks();  // as the game does
+        engine::PictureFile::Install();
         folder_ = std::filesystem::temp_directory_path() /
                   ("nonogram-bench-screens-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);

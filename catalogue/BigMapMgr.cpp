@@ -97,6 +97,7 @@ class CollectionReader {
 
     // Takes each entry's black-and-white picture and checks that its grid can be
     // cut and that its coloured picture is there. False after the error line.
+    // `color` empty: the coloured pictures are looked for at COLOR_PATH.
     bool TakePictures(std::vector<Entry>& entries,
                       const std::vector<std::shared_ptr<engine::Sprite>>& black,
                       const std::vector<std::shared_ptr<engine::Sprite>>& color) {
@@ -142,8 +143,10 @@ class CollectionReader {
                                      " pixels; the rest on the right and at the bottom is "
                                      "not used");
             }
-            const engine::Sprite* colored = i < color.size() ? color[i].get() : nullptr;
-            if (colored == nullptr || !colored->texture) {
+            const bool colored = color.empty()
+                                     ? engine::PictureLoader::Probe(BigMapMgr::COLOR_PATH + index)
+                                     : i < color.size() && color[i] != nullptr && color[i]->texture;
+            if (!colored) {
                 return Refuse(entry.node, "big picture " + index + ": the coloured picture " +
                                               BigMapMgr::COLOR_PATH + index + " is missing");
             }
@@ -222,15 +225,13 @@ bool BigMapMgr::ReadMap(const XmlLoader::Document& document, int language) {
 }
 
 void BigMapMgr::LoadPictures(std::size_t count) {
-    const bool loadBlack = _BlackSprites.empty();
-    const bool loadColor = _ColorSprites.empty();
+    // The black pictures hold the puzzles; the coloured ones (18 MB in all) wait
+    // until a finished page shows one.
+    colorOnDemand_ = _ColorSprites.empty();
+    colorLoaded_.assign(colorOnDemand_ ? count : 0, nullptr);
+    if (!_BlackSprites.empty()) return;
     for (std::size_t i = 0; i < count; ++i) {
-        if (loadBlack)
-            _BlackSprites.push_back(
-                WholePicture(engine::PictureLoader::Load(BLACK_PATH + std::to_string(i))));
-        if (loadColor)
-            _ColorSprites.push_back(
-                WholePicture(engine::PictureLoader::Load(COLOR_PATH + std::to_string(i))));
+        _BlackSprites.push_back(WholePicture(engine::PictureLoader::Load(BLACK_PATH + std::to_string(i))));
     }
 }
 
@@ -240,6 +241,12 @@ BigMapData* BigMapMgr::GetBigMapData(int page) const {
 }
 
 std::shared_ptr<engine::Sprite> BigMapMgr::GetColorSprite(int idx) const {
+    if (colorOnDemand_) {
+        if (idx < 0 || idx >= static_cast<int>(colorLoaded_.size())) return nullptr;
+        std::shared_ptr<engine::Sprite>& loaded = colorLoaded_[static_cast<std::size_t>(idx)];
+        if (!loaded) loaded = WholePicture(engine::PictureLoader::Load(COLOR_PATH + std::to_string(idx)));
+        return loaded;
+    }
     if (idx < 0 || idx >= static_cast<int>(_ColorSprites.size())) return nullptr;
     return _ColorSprites[static_cast<std::size_t>(idx)];
 }

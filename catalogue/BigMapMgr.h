@@ -30,7 +30,9 @@ class BigMapMgr : public MonoSingleton<BigMapMgr> {
 
     // Supplied with the scene, one per big picture in page order; each black one
     // must cover its whole picture, since the puzzles are cut from the picture
-    // under it. When left empty they are loaded from BLACK_PATH and COLOR_PATH.
+    // under it. When left empty they are loaded from BLACK_PATH and COLOR_PATH:
+    // the black ones at once, the coloured ones (shown only on a finished story
+    // page) when first asked for, after a check at start that each is there.
     std::vector<std::shared_ptr<engine::Sprite>> _BlackSprites;
     std::vector<std::shared_ptr<engine::Sprite>> _ColorSprites;
 
@@ -66,6 +68,9 @@ class BigMapMgr : public MonoSingleton<BigMapMgr> {
     void LoadPictures(std::size_t count);
 
     std::vector<std::unique_ptr<BigMapData>> bigMapDatas_;
+    // The coloured pictures loaded so far, when they come from COLOR_PATH.
+    bool colorOnDemand_ = false;
+    mutable std::vector<std::shared_ptr<engine::Sprite>> colorLoaded_;
     int curPage_ = 0;
     bool loadFailed_ = false;
 };

@@ -7,7 +7,20 @@ PictureLoader::Loader& PictureLoader::Current() {
     return loader;
 }
 
-void PictureLoader::Set(Loader loader) { Current() = std::move(loader); }
+PictureLoader::Prober& PictureLoader::CurrentProber() {
+    static Prober prober;
+    return prober;
+}
+
+void PictureLoader::Set(Loader loader, Prober prober) {
+    Current() = std::move(loader);
+    CurrentProber() = std::move(prober);
+}
+
+bool PictureLoader::Probe(std::string_view path) {
+    const Prober& prober = CurrentProber();
+    return prober ? prober(path) : Load(path) != nullptr;
+}
 
 std::shared_ptr<Texture2D> PictureLoader::Load(std::string_view path) {
     const Loader& loader = Current();

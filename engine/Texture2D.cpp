@@ -32,27 +32,59 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
     }
 }
 
+const std::vector<Color32>& Texture2D::Pixels() const {
+    if (released_) {
+        released_ = false;
+        ++reloads_;
+        pixels_ = source_ ? source_() : std::vector<Color32>{};
+        const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        if (pixels_.size() != count) {
+            // The file went or changed under us: what was drawn stays drawn, and
+            // reads see a clear picture of the size rather than a wrong one.
+            Log::Error("Texture2D: " + (name.empty() ? std::string("a picture") : name) +
+                       " could not be read again; its pixels read as clear");
+            pixels_.assign(count, Color32{});
+        }
+    }
+    return pixels_;
+}
+
+std::vector<Color32>& Texture2D::OwnPixels() {
+    Pixels();
+    source_ = nullptr;
+    return pixels_;
+}
+
+bool Texture2D::ReleasePixels() {
+    if (!source_ || released_) return false;
+    std::vector<Color32>().swap(pixels_);
+    released_ = true;
+    return true;
+}
+
 void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
 
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
+    OwnPixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    return Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
-    if (colors.size() != pixels_.size()) {
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (colors.size() != count) {
         Log::Error("Texture2D::SetPixels: " + std::to_string(colors.size()) + " colours for " +
-                   std::to_string(pixels_.size()) + " pixels");
+                   std::to_string(count) + " pixels");
         return;
     }
-    std::transform(colors.begin(), colors.end(), pixels_.begin(), [](Color c) { return Color32::From(c); });
+    std::vector<Color32>& pixels = OwnPixels();
+    std::transform(colors.begin(), colors.end(), pixels.begin(), [](Color c) { return Color32::From(c); });
 }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {

@@ -2,8 +2,15 @@
 // An RGBA8 picture in memory. Pixel (0, 0) is the bottom-left corner, rows go
 // up. Pixel writes change memory only; Apply() marks them for upload, so a
 // renderer re-uploads a texture once per Apply (uploadVersion changes).
+//
+// A picture that can be read again from its file (a big background) may give
+// its pixels up once a renderer holds its own copy: the window keeps its six
+// backgrounds on the graphics side only. Any read after that reads the file
+// again, so callers never see the difference; a write makes the pixels the
+// texture's own, and they are never given up after that.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +46,19 @@ public:
     // A block, row by row from its bottom row, left to right.
     [[nodiscard]] std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
     [[nodiscard]] std::vector<Color> GetPixels() const { return GetPixels(0, 0, width_, height_); }
-    [[nodiscard]] const std::vector<Color32>& pixels32() const { return pixels_; }
+    [[nodiscard]] const std::vector<Color32>& pixels32() const { return Pixels(); }
+
+    // Where the pixels can be read again: the whole picture, row by row from the
+    // bottom row (empty when it can no longer be read).
+    using PixelSource = std::function<std::vector<Color32>()>;
+    void SetPixelSource(PixelSource source) { source_ = std::move(source); }
+    [[nodiscard]] bool canReleasePixels() const { return static_cast<bool>(source_); }
+    // Frees the pixels of a picture that can read them again; false (and
+    // nothing freed) for any other.
+    bool ReleasePixels();
+    [[nodiscard]] bool pixelsReleased() const { return released_; }
+    // How often released pixels were read again (each time a whole decode).
+    [[nodiscard]] int pixelReloads() const { return reloads_; }
 
     // Makes the writes since the last Apply visible.
     void Apply();
@@ -48,9 +67,17 @@ public:
     [[nodiscard]] int uploadCount() const { return uploadCount_; }
 
 private:
+    // The pixels, read again first when they were given up.
+    const std::vector<Color32>& Pixels() const;
+    // The same, for a write: the pixels become the texture's own.
+    std::vector<Color32>& OwnPixels();
+
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    PixelSource source_;
+    mutable bool released_ = false;
+    mutable int reloads_ = 0;
     std::uint64_t uploadVersion_;
     int uploadCount_ = 0;
 };

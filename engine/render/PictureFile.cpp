@@ -7,9 +7,11 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/PictureLoader.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -42,22 +44,30 @@ bool ReadPngSize(const std::filesystem::path& file, long long* width, long long*
     return true;
 }
 
-}  // namespace
-
-std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) {
+// Whether the file's header claims a size a picture may have; otherwise one
+// line naming the file.
+bool HeaderAllows(const std::filesystem::path& file) {
     long long width = 0, height = 0;
     std::string why;
     if (!ReadPngSize(file, &width, &height, &why)) {
         Log::Warning("Picture: cannot read " + file.string() + ": " + why);
-        return nullptr;
+        return false;
     }
-    if (width <= 0 || height <= 0 || width > kMaxStripSide || height > kMaxStripSide ||
-        width * height > kMaxSide * kMaxSide) {
+    if (width <= 0 || height <= 0 || width > PictureFile::kMaxStripSide || height > PictureFile::kMaxStripSide ||
+        width * height > PictureFile::kMaxSide * PictureFile::kMaxSide) {
         Log::Error("Picture: " + file.string() + " claims " + std::to_string(width) + " x " + std::to_string(height) +
-                   " pixels, more than a picture of " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) +
-                   " holds or a side outside 1 to " + std::to_string(kMaxStripSide) + ": not read");
-        return nullptr;
+                   " pixels, more than a picture of " + std::to_string(PictureFile::kMaxSide) + " x " +
+                   std::to_string(PictureFile::kMaxSide) + " holds or a side outside 1 to " +
+                   std::to_string(PictureFile::kMaxStripSide) + ": not read");
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) {
+    if (!HeaderAllows(file)) return nullptr;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (loaded == nullptr) {
         Log::Warning("Picture: cannot read " + file.string() + ": " + IMG_GetError());
@@ -93,9 +103,26 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) 
 std::shared_ptr<Texture2D> PictureFile::LoadResource(std::string_view path) {
     return Resources::Main().LoadPicture(path, [path](const std::filesystem::path& file) {
         auto texture = Load(file);
-        if (texture) texture->name = std::string(path);
+        if (!texture) return texture;
+        texture->name = std::string(path);
+        // A big picture can be read from its file again, so a renderer that
+        // holds its own copy may free these pixels.
+        if (static_cast<long long>(texture->width()) * texture->height() > Resources::kKeptPixels) {
+            texture->SetPixelSource([file, w = texture->width(), h = texture->height()] {
+                std::shared_ptr<Texture2D> again = Load(file);
+                if (!again || again->width() != w || again->height() != h) return std::vector<Color32>{};
+                return again->pixels32();
+            });
+        }
         return texture;
     });
 }
+
+bool PictureFile::ProbeResource(std::string_view path) {
+    std::optional<std::filesystem::path> file = Resources::Main().FindPicture(path);
+    return file && HeaderAllows(*file);
+}
+
+void PictureFile::Install() { PictureLoader::Set(&LoadResource, &ProbeResource); }
 
 }  // namespace engine

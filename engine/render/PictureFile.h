@@ -24,6 +24,11 @@ public:
     // (quietly when there is no such picture, as the callers decide); decoded
     // once and shared through the resources' picture cache.
     [[nodiscard]] static std::shared_ptr<Texture2D> LoadResource(std::string_view path);
+    // Whether that resource is a PNG file whose header claims a size Load takes
+    // (nothing decoded; quietly false when there is no such picture).
+    [[nodiscard]] static bool ProbeResource(std::string_view path);
+    // Points the game's picture loader (and its prober) here.
+    static void Install();
 };
 
 }  // namespace engine

@@ -200,6 +200,7 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
         DropScaledCopies(entry.texture);
         entry.version = texture->uploadVersion();
         ++textureUploads_;
+        if (releaseUploaded_) texture->ReleasePixels();
     }
     return &entry;
 }

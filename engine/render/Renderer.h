@@ -61,6 +61,11 @@ public:
     // comes with the next drawing, even when nothing else changes.
     [[nodiscard]] bool drewStandIn() const { return drewStandIn_; }
 
+    // Pictures that can be read from their files again give their pixels up
+    // once uploaded (the window: its renderer keeps the only copy it needs).
+    // Off for screenshots, which draw with a renderer of their own each time.
+    void SetReleaseUploadedPictures(bool release) { releaseUploaded_ = release; }
+
     // Texture uploads and text rasterisations so far (the caches at work).
     [[nodiscard]] int textureUploads() const { return textureUploads_; }
     [[nodiscard]] int textRasterisations() const { return text_.renderCount(); }
@@ -118,6 +123,7 @@ private:
     std::unordered_map<const Text*, TextEntry> texts_;
     std::unordered_map<SDL_Texture*, std::map<std::array<int, 6>, SDL_Texture*>> scaled_;
     bool software_ = false;
+    bool releaseUploaded_ = false;
     std::vector<std::uint32_t> uploadBuffer_;
     int screenHeight_ = 0;
     int textureUploads_ = 0;

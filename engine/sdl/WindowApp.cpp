@@ -40,7 +40,10 @@ class Window {
 public:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool fixedScreen, int screenWidth, int screenHeight)
         : window_(window), renderer_(renderer), drawer_(std::make_unique<Renderer>(renderer)),
-          fixedScreen_(fixedScreen), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+          fixedScreen_(fixedScreen), screenWidth_(screenWidth), screenHeight_(screenHeight) {
+        // The backgrounds live on the graphics side once drawn.
+        drawer_->SetReleaseUploadedPictures(true);
+    }
     ~Window() {
         drawer_.reset();
         if (target_ != nullptr) SDL_DestroyTexture(target_);

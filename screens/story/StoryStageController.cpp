@@ -227,7 +227,9 @@ void StoryStageController::SetOnOffButton(bool value) {
     const BigMapMgr* maps = BigMaps();
     colorView_ = value;
     if (mapImage != nullptr && maps != nullptr) {
-        mapImage->sprite = value ? maps->GetColorSprite(page) : maps->GetBlackSprite(page);
+        // A coloured picture that cannot be read leaves the black one showing.
+        std::shared_ptr<engine::Sprite> colour = value ? maps->GetColorSprite(page) : nullptr;
+        mapImage->sprite = colour ? colour : maps->GetBlackSprite(page);
         FitMapImage();
     }
     if (page >= 0 && static_cast<std::size_t>(page) < pageHolders.size() && pageHolders[static_cast<std::size_t>(page)] != nullptr) {

@@ -77,7 +77,7 @@ TEST(SavedBoardsInTheWindow, LosingTheFocusSavesAndClosingSavesTheRest) {
     game.firstScene = std::string(GameScenes::FirstScene());
     game.managersScene = MgrLoadingScene::kName;
     game.packedAssets = std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets";
-    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureFile::Install();
 
     engine::Options options;
     options.dataDir = dir / "data";

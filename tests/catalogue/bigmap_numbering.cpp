@@ -24,14 +24,26 @@ TEST(PuzzleNumbers, ThePackedCollectionsKeepTheirNumbers) {
     engine::Log::Clear();
     engine::Engine engine;
     engine::Resources& resources = engine::Resources::Main();
-    const auto root = resources.root();
-    resources.SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
+    // The packed assets and their pictures for the whole test: the coloured
+    // pictures are read when first asked for.
+    struct PackedAssets {
+        engine::Resources& resources;
+        std::filesystem::path root = resources.root();
+        explicit PackedAssets(engine::Resources& r) : resources(r) {
+            resources.SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
+            engine::PictureFile::Install();
+        }
+        ~PackedAssets() {
+            engine::PictureLoader::Set(nullptr);
+            resources.SetRoot(root);
+        }
+    } packed(resources);
     resources.ResetFailedReads();
-    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
     MgrLoadingScene::Build();
-    engine::PictureLoader::Set(nullptr);
-    resources.SetRoot(root);
     ASSERT_EQ(resources.failedReads(), 0);
+    // The coloured pictures are only looked for at start: one is read when a
+    // finished page first shows it.
+    const int decodedAtStart = resources.pictureDecodes();
 
     const NormalMapMgr* items = NormalMapMgr::Instance();
     const BigMapMgr* story = BigMapMgr::Instance();
@@ -61,8 +73,11 @@ TEST(PuzzleNumbers, ThePackedCollectionsKeepTheirNumbers) {
             << "episode " << page + 1;
         EXPECT_FALSE(big.MAP_NAME.empty()) << "episode " << page + 1;
         EXPECT_FALSE(big.MAP_INFO.empty()) << "episode " << page + 1;
+        EXPECT_EQ(resources.pictureDecodes(), decodedAtStart + page) << "episode " << page + 1;
         EXPECT_TRUE(story->GetColorSprite(page)) << "episode " << page + 1;
+        EXPECT_EQ(story->GetColorSprite(page), story->GetColorSprite(page));
     }
+    EXPECT_EQ(resources.pictureDecodes(), decodedAtStart + 20);
     const BigMapData& last = *story->BigMapDatas().back();
     EXPECT_EQ(last.GetMapData(last.MAX_CHILD_COUNT - 1, last.MAX_CHILD_COUNT - 1)->NUMBER, 1611);
     EXPECT_EQ(MapMgr::MAP_COUNT, 360 + 1252);

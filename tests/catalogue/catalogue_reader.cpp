@@ -243,7 +243,7 @@ TEST_F(Catalogue, MissingCatalogueOrAtlasFailsStartUp) {
 TEST_F(Catalogue, ThePackedCatalogueReadsAsTwentyStagesOfEighteen) {
     const auto root = engine::Resources::Main().root();
     engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
-    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureFile::Install();
     NormalMapMgr* mgr = engine::GameObject::Create("NormalMapMgr")->AddComponent<NormalMapMgr>();
     engine::Resources::Main().SetRoot(root);
     ASSERT_FALSE(mgr->loadFailed()) << (Errors().empty() ? "" : Errors().front());

@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     engine::Device::Main().SetDataPath(data);
     engine::KeyValueStore::Open(data / engine::GameSession::kStoreFileName);
     engine::Resources::Main() = engine::Resources(assets, {});
-    engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+    engine::PictureFile::Install();
 
     engine::Engine engine;
     game::GameScenes::Register();

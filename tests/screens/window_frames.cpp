@@ -33,7 +33,7 @@ class WindowFrames : public ::testing::Test {
         folder_ = std::filesystem::path(NONOGRAM_BINARY_DIR) / "window_frames";
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+        engine::PictureFile::Install();
     }
     void TearDown() override {
         engine::PictureLoader::Set({});

@@ -239,6 +239,7 @@ TEST(PictureFileTest, EachPictureResourceIsDecodedOnceAndSharedAndAFailureIsNotR
         EXPECT_FALSE(PictureFile::LoadResource("Textures/UI/cell_cross"));
     }
     EXPECT_FALSE(PictureFile::LoadResource("Textures/UI/no_such_picture"));
+    EXPECT_FALSE(first->canReleasePixels()) << "a small picture stays in memory";
     EXPECT_EQ(Resources::Main().pictureDecodes(), 2);
     EXPECT_EQ(Resources::Main().pictureRequests(), 202);
     ASSERT_EQ(Log::Lines().size(), 1u) << "the damaged picture is reported once";
@@ -255,6 +256,25 @@ TEST(PictureFileTest, EachPictureResourceIsDecodedOnceAndSharedAndAFailureIsNotR
     Resources::Main() = Resources();
 }
 
+// A picture can be looked for without decoding it: its file's header is read.
+TEST(PictureFileTest, AProbeReadsOnlyTheHeader) {
+    Log::SetEcho(false);
+    std::filesystem::path root = Scratch("probe-root");
+    std::filesystem::remove_all(root);
+    DamagedPng(root / "Textures/UI/good.png", 0, "");
+    DamagedPng(root / "Textures/UI/huge.png", 16, k30000 + k30000);
+    Resources::Main() = Resources(root, {});
+    Log::Clear();
+    EXPECT_TRUE(PictureFile::ProbeResource("Textures/UI/good"));
+    EXPECT_FALSE(PictureFile::ProbeResource("Textures/UI/missing"));
+    EXPECT_TRUE(Log::Lines().empty()) << "a missing picture is the caller's to report";
+    EXPECT_FALSE(PictureFile::ProbeResource("Textures/UI/huge"));
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].text.find("claims 30000 x 30000"), std::string::npos) << Log::Lines()[0].text;
+    EXPECT_EQ(Resources::Main().pictureDecodes(), 0);
+    Resources::Main() = Resources();
+}
+
 TEST(PictureFileTest, ABigPictureIsSharedWhileHeldAndGivesItsMemoryBackWhenLetGo) {
     Log::SetEcho(false);
     std::filesystem::path root = Scratch("big-root");
@@ -267,6 +287,11 @@ TEST(PictureFileTest, ABigPictureIsSharedWhileHeldAndGivesItsMemoryBackWhenLetGo
 
     std::shared_ptr<Texture2D> background = PictureFile::LoadResource("Textures/UI/bg_play");
     ASSERT_TRUE(background);
+    EXPECT_TRUE(background->canReleasePixels()) << "a big picture can be read from its file again";
+    ASSERT_TRUE(background->ReleasePixels());
+    EXPECT_EQ(background->GetPixel32(0, 0).a, 0);
+    EXPECT_EQ(background->pixelReloads(), 1);
+    EXPECT_EQ(Resources::Main().pictureDecodes(), 1);
     EXPECT_EQ(PictureFile::LoadResource("Textures/UI/bg_play"), background) << "shared while held";
     std::weak_ptr<Texture2D> watch = background;
     background.reset();

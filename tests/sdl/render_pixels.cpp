@@ -263,6 +263,54 @@ TEST_F(RenderPixels, TexturesUploadOncePerApply) {
     EXPECT_EQ(target.renderer().textureUploads(), 2);
 }
 
+// The window's renderer lets a picture that can be read again give its pixels
+// up once uploaded; it still draws, reads still see its pixels (read again,
+// once), and a picture written to, or one with no source, keeps its own.
+TEST_F(RenderPixels, AnUploadedPictureThatCanBeReadAgainGivesItsPixelsUp) {
+    target.renderer().SetReleaseUploadedPictures(true);
+    int reads = 0;
+    auto fromFile = Texture2D::Create(2, 2);
+    fromFile->SetPixels(std::vector<Color>(4, Color::white()));
+    fromFile->Apply();
+    fromFile->SetPixelSource([&reads] {
+        ++reads;
+        return std::vector<Color32>(4, Color32{255, 255, 255, 255});
+    });
+    auto made = Texture2D::Create(2, 2);
+    made->SetPixels(std::vector<Color>(4, Color::black()));
+    made->Apply();
+    AddUI<Image>("FromFile", {0, 0}, {100, 100})->sprite = Sprite::Create(fromFile, {0, 0, 2, 2});
+    AddUI<Image>("Made", {100, 0}, {100, 100})->sprite = Sprite::Create(made, {0, 0, 2, 2});
+
+    EXPECT_TRUE(Near(Draw(50, 50), {255, 255, 255, 255}));
+    EXPECT_TRUE(fromFile->pixelsReleased());
+    EXPECT_FALSE(made->pixelsReleased()) << "nowhere to read it again from";
+    EXPECT_TRUE(Near(Draw(50, 50), {255, 255, 255, 255})) << "the renderer's copy still draws";
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(fromFile->GetPixel32(1, 1).r, 255);
+    EXPECT_EQ(fromFile->GetPixel32(0, 0).r, 255);
+    EXPECT_EQ(reads, 1) << "read again once, then held";
+
+    // A write makes the pixels the texture's own: never given up again.
+    fromFile->SetPixel(0, 0, Color::black());
+    fromFile->Apply();
+    EXPECT_TRUE(Near(Draw(25, 25), {0, 0, 0, 255}));
+    EXPECT_FALSE(fromFile->pixelsReleased());
+    EXPECT_FALSE(fromFile->ReleasePixels());
+    EXPECT_EQ(target.renderer().textureUploads(), 3);
+
+    // A source that can no longer read gives a clear picture of the size, with one line.
+    auto gone = Texture2D::Create(2, 2);
+    gone->name = "Textures/UI/gone";
+    gone->SetPixelSource([] { return std::vector<Color32>{}; });
+    ASSERT_TRUE(gone->ReleasePixels());
+    Log::Clear();
+    EXPECT_EQ(gone->GetPixel32(1, 1).a, 0);
+    EXPECT_EQ(gone->pixels32().size(), 4u);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].text.find("Textures/UI/gone"), std::string::npos) << Log::Lines()[0].text;
+}
+
 TEST_F(RenderPixels, ABlendedPictureDrawnLargerFollowsItsUploads) {
     // Translucent and scaled: drawn through a scaled copy, which must not go stale.
     auto tex = Texture2D::Create(2, 1);

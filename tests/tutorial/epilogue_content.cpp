@@ -41,7 +41,7 @@ protected:
         engine::Log::Clear();
         savedRoot_ = engine::Resources::Main().root();
         engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
-        engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+        engine::PictureFile::Install();
     }
     ~EpilogueTest() override {
         engine_.reset();

@@ -34,7 +34,7 @@ protected:
     IntroTest() {
         savedRoot_ = engine::Resources::Main().root();
         engine::Resources::Main().SetRoot(std::filesystem::path(NONOGRAM_SOURCE_DIR) / "assets");
-        engine::PictureLoader::Set(&engine::PictureFile::LoadResource);
+        engine::PictureFile::Install();
     }
     ~IntroTest() override {
         engine.reset();
