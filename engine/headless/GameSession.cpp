@@ -282,6 +282,15 @@ bool GameSession::Setup() {
         if (!SceneManager::IsRegistered(game_.managersScene)) {
             return Fail(kBadInput, "The managers scene \"" + game_.managersScene + "\" is not registered");
         }
+        // A script that quits at once has nothing to wait for: no sign-in, no
+        // managers, no scene.
+        const bool quitsAtOnce = hasScript_ && !script_.lines.empty() &&
+                                 script_.lines.front().actions.front().kind == ScriptAction::Kind::Quit;
+        if (quitsAtOnce) {
+            phase_ = Phase::Script;
+            CheckReads();
+            return !finished_;
+        }
         // The sign-in answers first, as at a normal start; the flag outlives the
         // session in case a late answer comes after it.
         signedIn_ = std::make_shared<bool>(false);

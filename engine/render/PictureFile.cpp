@@ -1,7 +1,6 @@
 #include "engine/render/PictureFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -68,34 +67,28 @@ bool HeaderAllows(const std::filesystem::path& file) {
 
 std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) {
     if (!HeaderAllows(file)) return nullptr;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) {
-        Log::Warning("Picture: cannot read " + file.string() + ": " + IMG_GetError());
+    // Decoded straight into the texture's pixels as RGBA bytes, whatever the
+    // file holds (palette, grey, 16 bits, interlaced), bottom row first: the
+    // file's top row is the texture's last.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.string().c_str()) == 0) {
+        Log::Warning("Picture: cannot read " + file.string() + ": " + image.message);
+        png_image_free(&image);
         return nullptr;
     }
-    // RGBA bytes in memory order, whatever the file held (a picture read as
-    // such already is not copied again).
-    SDL_Surface* rgba = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    if (rgba == nullptr || rgba->w <= 0 || rgba->h <= 0) {
-        Log::Warning("Picture: cannot convert " + file.string() + ": " + SDL_GetError());
-        if (rgba != nullptr) SDL_FreeSurface(rgba);
-        return nullptr;
-    }
-    const auto w = static_cast<std::size_t>(rgba->w);
-    const auto h = static_cast<std::size_t>(rgba->h);
+    image.format = PNG_FORMAT_RGBA;
+    const auto w = static_cast<std::size_t>(image.width);
+    const auto h = static_cast<std::size_t>(image.height);
     std::vector<Color32> pixels(w * h);
-    const auto* base = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (std::size_t y = 0; y < h; ++y) {
-        // The file's top row is the texture's last.
-        std::memcpy(pixels.data() + y * w, base + static_cast<std::ptrdiff_t>(h - 1 - y) * rgba->pitch, w * 4);
+    static_assert(sizeof(Color32) == 4, "four bytes a pixel, red first");
+    if (png_image_finish_read(&image, nullptr, pixels.data(), -static_cast<png_int_32>(w * 4), nullptr) == 0) {
+        Log::Warning("Picture: cannot read " + file.string() + ": " + image.message);
+        png_image_free(&image);
+        return nullptr;
     }
-    auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h, std::move(pixels));
+    auto texture = std::make_shared<Texture2D>(static_cast<int>(w), static_cast<int>(h), std::move(pixels));
     texture->name = file.stem().string();
-    SDL_FreeSurface(rgba);
     texture->Apply();
     return texture;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reads picture files (PNG) into textures through SDL2_image, for both
+// Reads picture files (PNG) into textures through libpng, for both
 // backends: game code asks through its picture loader, which the app points here.
 
 #include <filesystem>

@@ -180,8 +180,9 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
         // A tall picture (the opening clip's strip) goes up in bands, so the
         // staging buffer stays small.
         int w = texture->width(), h = texture->height();
+        // One pass converts the pixels and finds whether all are opaque.
         const auto& src = texture->pixels32();
-        entry.opaque = std::all_of(src.begin(), src.end(), [](const Color32& p) { return p.a == 255; });
+        std::uint8_t alphas = 255;
         const int band = std::clamp(kUploadBandPixels / w, 1, h);
         uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(band));
         for (int top = 0; top < h; top += band) {
@@ -191,12 +192,14 @@ Renderer::TextureEntry* Renderer::Upload(const std::shared_ptr<Texture2D>& textu
                 std::uint32_t* out = &uploadBuffer_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
                 for (int x = 0; x < w; ++x) {
                     const Color32& p = row[x];
+                    alphas &= p.a;
                     out[x] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
                 }
             }
             const SDL_Rect area{0, top, w, rows};
             SDL_UpdateTexture(entry.texture, &area, uploadBuffer_.data(), w * 4);
         }
+        entry.opaque = alphas == 255;
         DropScaledCopies(entry.texture);
         entry.version = texture->uploadVersion();
         ++textureUploads_;

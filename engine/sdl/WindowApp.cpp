@@ -23,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/ScreenFit.h"
 #include "engine/StateDump.h"
 #include "engine/Transform.h"
@@ -200,6 +201,31 @@ private:
 // Keeps frames on a steady beat of the frame rate the game asks for, sleeping
 // (never spinning) until the next one. A faster display does not make the game
 // run faster, since each frame advances game time by a fixed step.
+// Processor seconds used so far by this thread (the game's: its frames, its
+// drawing calls, and whatever the graphics driver does on it) and by the whole
+// process (the driver's own threads too).
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// When the scene showing now first showed, counted from the start of the run:
+// the cost of getting there (start-up to the title menu, say), in processor and
+// in wall-clock seconds; the waits of the opening clip and of the start-up's
+// hold are wall-clock time only.
+struct SceneArrival {
+    std::string scene;
+    double threadCpu = 0.0;
+    double processCpu = 0.0;
+    double wall = 0.0;
+};
+
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -234,6 +260,9 @@ std::string WindowApp::PreferredLanguage() {
 }
 
 int WindowApp::Run(const Options& given, const GameSession::Game& game) {
+    const double startThreadCpu = ThreadCpuSeconds();
+    const double startProcessCpu = ProcessCpuSeconds();
+    const auto startWall = std::chrono::steady_clock::now();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -344,10 +373,17 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
             };
             WindowInput input(std::move(hooks));
             // How many frames the window drew: idle frames draw nothing.
-            StateDump::SetSection("window", [&window, &session] {
+            SceneArrival arrival;
+            StateDump::SetSection("window", [&window, &session, &arrival] {
                 Json section = Json::MakeObject();
                 section.Set("framesDrawn", Json(window.framesDrawn()));
                 section.Set("frames", Json(session.framesRun()));
+                Json reached = Json::MakeObject();
+                reached.Set("scene", Json(arrival.scene));
+                reached.Set("threadCpuSeconds", Json(arrival.threadCpu));
+                reached.Set("processCpuSeconds", Json(arrival.processCpu));
+                reached.Set("seconds", Json(arrival.wall));
+                section.Set("sceneShown", std::move(reached));
                 return section;
             });
             auto pump = [&input, &window] {
@@ -374,6 +410,11 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 if (!session.BeginFrame()) break;
                 engine.Frame(frameTime);
                 window.Present();
+                if (SceneManager::ActiveSceneName() != arrival.scene) {
+                    arrival = {SceneManager::ActiveSceneName(), ThreadCpuSeconds() - startThreadCpu,
+                               ProcessCpuSeconds() - startProcessCpu,
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count()};
+                }
                 session.EndFrame(frameTime);
                 if (session.finished()) break;
                 // A script's own end comes through the session (queries after a quit still run).

@@ -280,6 +280,13 @@ TEST_F(Session, StartSceneWaitsForTheSignInThenTheManagersThenPicksThePuzzle) {
     GameHooks::SetSelectPuzzle({});
     EXPECT_EQ(Run("wait 1\n"), 2);
     EXPECT_NE(err_.str().find("--puzzle: the game has no puzzle catalogue yet"), std::string::npos);
+    // A script that quits at once starts nothing: no sign-in, no managers, no scene.
+    bool asked = false;
+    GameHooks::SetSignIn([&asked](std::function<void()>) { asked = true; });
+    g_events.clear();
+    EXPECT_EQ(Run("quit\n"), 0) << err_.str();
+    EXPECT_TRUE(Events("built").empty());
+    EXPECT_FALSE(asked);
     // A sign-in that never answers cannot hang the run.
     GameHooks::SetSignIn([](std::function<void()>) {});
     options_.puzzle.reset();
