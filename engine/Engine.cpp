@@ -480,6 +480,7 @@ void Engine::ActivateScene(const std::string& name) {
         if (root->scene_ != kDontDestroyOnLoadScene) DestroyNow(root);
     }
     CompactComponents();
+    if (sceneClearedHook_) sceneClearedHook_();
     sceneNames_.push_back(name);
     activeScene_ = static_cast<int>(sceneNames_.size());
     activeSceneName_ = name;

@@ -63,6 +63,10 @@ public:
 
     // Called at the render step of each frame.
     void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+    // Called when a scene change has cleared the old scene, before the new one
+    // is built: a renderer lets go of the old scene's pictures then, so they
+    // and the new scene's are never held at once.
+    void SetSceneClearedHook(std::function<void()> hook) { sceneClearedHook_ = std::move(hook); }
     void SetScreenSize(int width, int height);
     [[nodiscard]] int screenWidth() const { return screenWidth_; }
     [[nodiscard]] int screenHeight() const { return screenHeight_; }
@@ -158,6 +162,7 @@ private:
     std::unique_ptr<SequenceRunner> sequences_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::function<void()> renderHook_;
+    std::function<void()> sceneClearedHook_;
 
     float deltaTime_ = 0.0f;
     double time_ = 0.0;

@@ -3,11 +3,11 @@
 // up. Pixel writes change memory only; Apply() marks them for upload, so a
 // renderer re-uploads a texture once per Apply (uploadVersion changes).
 //
-// A picture that can be read again from its file (a big background) may give
-// its pixels up once a renderer holds its own copy: the window keeps its six
-// backgrounds on the graphics side only. Any read after that reads the file
-// again, so callers never see the difference; a write makes the pixels the
-// texture's own, and they are never given up after that.
+// A picture that can be read again from its file (every picture the game
+// loads) may give its pixels up once a renderer holds its own copy: the window
+// keeps what it has drawn on the graphics side only. Any read after that reads
+// the file again, so callers never see the difference; a write makes the
+// pixels the texture's own, and they are never given up after that.
 
 #include <cstdint>
 #include <functional>

@@ -98,9 +98,9 @@ std::shared_ptr<Texture2D> PictureFile::LoadResource(std::string_view path) {
         auto texture = Load(file);
         if (!texture) return texture;
         texture->name = std::string(path);
-        // A big picture can be read from its file again, so a renderer that
+        // The picture can be read from its file again, so a renderer that
         // holds its own copy may free these pixels.
-        if (static_cast<long long>(texture->width()) * texture->height() > Resources::kKeptPixels) {
+        {
             texture->SetPixelSource([file, w = texture->width(), h = texture->height()] {
                 std::shared_ptr<Texture2D> again = Load(file);
                 if (!again || again->width() != w || again->height() != h) return std::vector<Color32>{};

@@ -66,6 +66,10 @@ public:
     // Off for screenshots, which draw with a renderer of their own each time.
     void SetReleaseUploadedPictures(bool release) { releaseUploaded_ = release; }
 
+    // Lets go of the uploads of pictures and texts that no longer exist (each
+    // drawing does this first).
+    void Sweep();
+
     // Texture uploads and text rasterisations so far (the caches at work).
     [[nodiscard]] int textureUploads() const { return textureUploads_; }
     [[nodiscard]] int textRasterisations() const { return text_.renderCount(); }
@@ -109,7 +113,6 @@ private:
     // The text's picture for this layout; *scale is how much to scale it when
     // the last picture stands in for one of a size still changing.
     TextEntry* TextPicture(const Text& text, const TextLayout& layout, float* scale);
-    void Sweep();
     // The software renderer scales and blends in one slow pass per pixel; a
     // picture drawn blended at another size is scaled once into a copy of that
     // size, which then blends at its own size. Copies go with a new upload.

@@ -85,8 +85,8 @@ TextRasterizer::TextRasterizer() {
 }
 
 TextRasterizer::~TextRasterizer() {
-    for (auto& [key, font] : fonts_) {
-        if (font != nullptr) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_) {
+        if (open.font != nullptr) TTF_CloseFont(open.font);
     }
     if (ttfReady_) TTF_Quit();
 }
@@ -101,8 +101,15 @@ TTF_Font* TextRasterizer::Font(Text::Face face, int pixelSize, bool bold) {
     if (!ttfReady_) return nullptr;
     // Face 0 of the collection is the Japanese one (it has Latin and Hangul too), 1 the Korean one.
     int index = face == Text::Face::Korean ? 1 : 0;
-    auto key = std::make_tuple(index, pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    auto key = std::make_tuple(index, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        OpenFont& open = it->second;
+        if (open.font != nullptr && open.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.font, pixelSize) != 0) return nullptr;
+            open.pixelSize = pixelSize;
+        }
+        return open.font;
+    }
     TTF_Font* font = TTF_OpenFontIndex(FontFile(bold).c_str(), pixelSize, index);
     if (font == nullptr && !warned_) {
         warned_ = true;
@@ -110,7 +117,7 @@ TTF_Font* TextRasterizer::Font(Text::Face face, int pixelSize, bool bold) {
                      "; texts are not drawn");
     }
     if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_[key] = font;
+    fonts_[key] = {font, pixelSize};
     return font;
 }
 

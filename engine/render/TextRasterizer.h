@@ -56,7 +56,14 @@ private:
 
     bool ttfReady_ = false;
     bool warned_ = false;
-    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
+    // One open font per face and weight, set to each size as it is asked for:
+    // an open CJK face holds its tables (hundreds of kilobytes), and a run asks
+    // for well over a hundred sizes as screens scale.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    std::map<std::tuple<int, bool>, OpenFont> fonts_;
     int renderCount_ = 0;
 };
 

@@ -38,6 +38,7 @@ SdlAudioDevice::SdlAudioDevice() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
+    StopStream();
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
@@ -56,7 +57,59 @@ Mix_Chunk* SdlAudioDevice::Chunk(const std::filesystem::path& path) {
     return chunk;
 }
 
+std::size_t SdlAudioDevice::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, chunk] : chunks_) {
+        if (chunk != nullptr) bytes += chunk->alen;
+    }
+    return bytes;
+}
+
+void SdlAudioDevice::ReleaseIdleClips() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        Mix_Chunk* chunk = it->second;
+        bool idle = chunk != nullptr && chunk->alen > kKeptClipBytes;
+        for (const auto& [channel, mixer] : playing_) {
+            if (idle && Mix_GetChunk(mixer) == chunk) idle = false;
+        }
+        if (idle) {
+            Mix_FreeChunk(chunk);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlAudioDevice::Stream(AudioChannel& channel) {
+    if (musicChannel_ != nullptr && musicChannel_ != &channel) return false;
+    StopStream();
+    const std::string file = channel.clip()->path.string();
+    music_ = Mix_LoadMUS(file.c_str());
+    if (music_ == nullptr) {
+        Log::Warning("Audio: cannot stream " + file + ": " + Mix_GetError());
+        return false;
+    }
+    if (Mix_PlayMusic(music_, channel.loop() ? -1 : 0) != 0) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+        return false;
+    }
+    Mix_VolumeMusic(MixerVolume(channel));
+    musicChannel_ = &channel;
+    return true;
+}
+
+void SdlAudioDevice::StopStream() {
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicChannel_ = nullptr;
+}
+
 void SdlAudioDevice::Silence(const AudioChannel* channel) {
+    if (channel == musicChannel_) StopStream();
     auto it = playing_.find(channel);
     if (it == playing_.end()) return;
     Mix_HaltChannel(it->second);
@@ -69,6 +122,10 @@ void SdlAudioDevice::Update(float deltaTime) {
     // Channels that went away while sounding are silenced; a mixer channel that a
     // newer clip took over is no longer ours to stop.
     const auto& live = channels();
+    if (musicChannel_ != nullptr &&
+        (std::find(live.begin(), live.end(), musicChannel_) == live.end() || Mix_PlayingMusic() == 0)) {
+        StopStream();
+    }
     for (auto it = playing_.begin(); it != playing_.end();) {
         bool alive = std::find(live.begin(), live.end(), it->first) != live.end();
         if (!alive) Mix_HaltChannel(it->second);
@@ -78,11 +135,13 @@ void SdlAudioDevice::Update(float deltaTime) {
             ++it;
         }
     }
+    ReleaseIdleClips();
 }
 
 void SdlAudioDevice::OnPlay(AudioChannel& channel) {
     if (!open_ || !channel.clip() || channel.clip()->path.empty()) return;
     Silence(&channel);
+    if (channel.clip()->length > kStreamedSeconds && Stream(channel)) return;
     Mix_Chunk* chunk = Chunk(channel.clip()->path);
     if (chunk == nullptr) return;
     int mixer = Mix_PlayChannel(-1, chunk, channel.loop() ? -1 : 0);
@@ -101,6 +160,7 @@ void SdlAudioDevice::OnStop(AudioChannel& channel) {
 
 void SdlAudioDevice::OnSettingsChanged(AudioChannel& channel) {
     if (!open_) return;
+    if (&channel == musicChannel_) Mix_VolumeMusic(MixerVolume(channel));
     auto it = playing_.find(&channel);
     if (it != playing_.end()) Mix_Volume(it->second, MixerVolume(channel));
 }

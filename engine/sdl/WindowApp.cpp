@@ -117,6 +117,9 @@ public:
         ++framesDrawn_;
     }
 
+    // Lets go of what the renderer holds for pictures and texts gone.
+    void ReleaseUnused() { drawer_->Sweep(); }
+
     // What the window shows must be drawn again at the next frame.
     void Invalidate() { stale_ = true; }
     // Frames whose picture was drawn (and presented) so far.
@@ -342,6 +345,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
         if (session.Start()) {
             Engine& engine = session.engine();
             engine.SetRenderHook([&window] { window.RenderStep(); });
+            engine.SetSceneClearedHook([&window] { window.ReleaseUnused(); });
             Device::Main().SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
             WindowInput::Hooks hooks;
             hooks.toScreen = [&window](float x, float y, bool fractions) { return window.FromWindow(x, y, fractions); };
@@ -432,6 +436,7 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
             }
             if (!session.finished()) session.Finish(GameSession::kOk);
             engine.SetRenderHook(nullptr);
+            engine.SetSceneClearedHook(nullptr);
             if (!fixedScreen) {
                 remember();
                 WindowPlacement last = windowed;

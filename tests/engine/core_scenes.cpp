@@ -63,10 +63,13 @@ TEST_F(Scenes, InAFrameTheSwitchWaitsForTheEndOfTheFrameAndUnloadsTheOldScene) {
         }
     };
     GameObject::Create("loader")->AddComponent<Loader>();
+    // A renderer lets go of the old scene's pictures between the two scenes.
+    engine.SetSceneClearedHook([] { g_events.push_back("cleared"); });
     engine.Frame(kFrame);
+    engine.SetSceneClearedHook(nullptr);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Page2");
     EXPECT_EQ(g_events, (std::vector<std::string>{"Page1Root.Start", "Manager.Start", "asked in Update, still Page1",
-                                                  "Page1Root.OnDestroy", "Page2Root.Awake"}));
+                                                  "Page1Root.OnDestroy", "cleared", "Page2Root.Awake"}));
     EXPECT_EQ(GameObject::Find("Page1Root"), nullptr);
     EXPECT_EQ(GameObject::Find("loader"), nullptr);
     EXPECT_EQ(GameObject::Find("Manager"), kept);

@@ -108,6 +108,52 @@ TEST_F(AudioTest, AChannelSoundsOnTheMixerForAsLongAsTheGameSeesItPlaying) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// The music streams from its file; an effect is decoded once and stays; a second
+// long clip, while the stream is taken, is decoded whole and let go once done.
+TEST_F(AudioTest, TheMusicStreamsAndALongClipIsHeldOnlyWhilePlaying) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = std::make_unique<SdlAudioDevice>();
+    SdlAudioDevice* sdl = device.get();
+    AudioDevice::Install(std::move(device));
+    ASSERT_TRUE(sdl->audible());
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) AudioDevice::Current().Update(1.0f / 60.0f);
+    };
+    auto music = std::make_unique<AudioChannel>();
+    AudioChannel effect, voice;
+    music->SetClip(AudioClip::Load(SilentWav("music.wav", 7.0)));
+    music->SetLoop(true);
+    effect.SetClip(AudioClip::Load(SilentWav("short.wav", 0.1)));
+    voice.SetClip(AudioClip::Load(SilentWav("voice.wav", 7.0)));
+    music->Play();
+    effect.Play();
+    frames(30);
+    EXPECT_EQ(sdl->streaming(), music.get());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_FALSE(effect.isPlaying());
+    EXPECT_GT(sdl->decodedBytes(), 0u) << "the effect stays decoded";
+    EXPECT_LT(sdl->decodedBytes(), SdlAudioDevice::kKeptClipBytes) << "the music is not decoded whole";
+
+    voice.Play();
+    frames(1);
+    EXPECT_GT(sdl->decodedBytes(), SdlAudioDevice::kKeptClipBytes) << "the stream is taken: decoded whole";
+    voice.Stop();
+    frames(1);
+    EXPECT_LT(sdl->decodedBytes(), SdlAudioDevice::kKeptClipBytes) << "let go once nothing plays it";
+
+    music->SetVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    music->Stop();
+    EXPECT_EQ(sdl->streaming(), nullptr);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    music->Play();
+    EXPECT_EQ(sdl->streaming(), music.get());
+    music.reset();
+    frames(1);
+    EXPECT_EQ(sdl->streaming(), nullptr) << "a channel that goes away stops its stream";
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 TEST_F(AudioTest, WithoutASoundCardTheGameRunsSilentlyWithOneLine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     auto device = std::make_unique<SdlAudioDevice>();
@@ -239,7 +285,7 @@ TEST(PictureFileTest, EachPictureResourceIsDecodedOnceAndSharedAndAFailureIsNotR
         EXPECT_FALSE(PictureFile::LoadResource("Textures/UI/cell_cross"));
     }
     EXPECT_FALSE(PictureFile::LoadResource("Textures/UI/no_such_picture"));
-    EXPECT_FALSE(first->canReleasePixels()) << "a small picture stays in memory";
+    EXPECT_TRUE(first->canReleasePixels()) << "read from a file: it can be read again";
     EXPECT_EQ(Resources::Main().pictureDecodes(), 2);
     EXPECT_EQ(Resources::Main().pictureRequests(), 202);
     ASSERT_EQ(Log::Lines().size(), 1u) << "the damaged picture is reported once";
@@ -287,7 +333,7 @@ TEST(PictureFileTest, ABigPictureIsSharedWhileHeldAndGivesItsMemoryBackWhenLetGo
 
     std::shared_ptr<Texture2D> background = PictureFile::LoadResource("Textures/UI/bg_play");
     ASSERT_TRUE(background);
-    EXPECT_TRUE(background->canReleasePixels()) << "a big picture can be read from its file again";
+    EXPECT_TRUE(background->canReleasePixels());
     ASSERT_TRUE(background->ReleasePixels());
     EXPECT_EQ(background->GetPixel32(0, 0).a, 0);
     EXPECT_EQ(background->pixelReloads(), 1);
