@@ -53,12 +53,12 @@ public:
     // A picture resource decoded once and shared by every caller (a hundred
     // crosses hold one picture): the first request finds the file and hands it
     // to `decode`, later ones get the same texture. A small picture (up to
-    // kKeptPixels) is kept for the whole run; a big one (a screen's background,
-    // the opening clip) only while someone holds it, so a screen left gives its
-    // memory back. A file that does not decode gives null every time without
+    // kKeptPixels: a cell, an icon, a button) is kept for the whole run; a big
+    // one (a screen's background, a story page's art, the opening clip) only
+    // while someone holds it, so a screen left gives its memory back. A file that does not decode gives null every time without
     // being read again; a path with no file is looked up again on each request
     // (quietly: callers decide).
-    static constexpr long long kKeptPixels = 512 * 512;
+    static constexpr long long kKeptPixels = 256 * 256;
     using PictureDecoder = std::function<std::shared_ptr<Texture2D>(const std::filesystem::path& file)>;
     [[nodiscard]] std::shared_ptr<Texture2D> LoadPicture(std::string_view path, const PictureDecoder& decode);
     // Forgets every decoded picture (a texture still held elsewhere stays alive).

@@ -32,6 +32,15 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
     }
 }
 
+std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, PixelSource source) {
+    auto texture = std::make_shared<Texture2D>(0, 0);
+    texture->width_ = std::max(0, width);
+    texture->height_ = std::max(0, height);
+    texture->source_ = std::move(source);
+    texture->released_ = true;
+    return texture;
+}
+
 const std::vector<Color32>& Texture2D::Pixels() const {
     if (released_) {
         released_ = false;
@@ -42,7 +51,7 @@ const std::vector<Color32>& Texture2D::Pixels() const {
             // The file went or changed under us: what was drawn stays drawn, and
             // reads see a clear picture of the size rather than a wrong one.
             Log::Error("Texture2D: " + (name.empty() ? std::string("a picture") : name) +
-                       " could not be read again; its pixels read as clear");
+                       " could not be read; its pixels read as clear");
             pixels_.assign(count, Color32{});
         }
     }

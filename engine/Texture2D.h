@@ -47,6 +47,9 @@ public:
     [[nodiscard]] std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
     [[nodiscard]] std::vector<Color> GetPixels() const { return GetPixels(0, 0, width_, height_); }
     [[nodiscard]] const std::vector<Color32>& pixels32() const { return Pixels(); }
+    // The pixels moved out of a picture about to go (one read from a file to
+    // fill another, say).
+    [[nodiscard]] std::vector<Color32> TakePixels() && { return std::move(OwnPixels()); }
 
     // Where the pixels can be read again: the whole picture, row by row from the
     // bottom row (empty when it can no longer be read).
@@ -57,7 +60,11 @@ public:
     // nothing freed) for any other.
     bool ReleasePixels();
     [[nodiscard]] bool pixelsReleased() const { return released_; }
-    // How often released pixels were read again (each time a whole decode).
+    // A picture of this size whose pixels are read from `source` only when first
+    // needed (drawn or read): a big picture built into a screen but not shown
+    // yet (a pop-up's panel) costs no memory until it shows.
+    static std::shared_ptr<Texture2D> Deferred(int width, int height, PixelSource source);
+    // How often the pixels were read from the source (each time a whole decode).
     [[nodiscard]] int pixelReloads() const { return reloads_; }
 
     // Makes the writes since the last Apply visible.

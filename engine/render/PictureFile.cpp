@@ -45,7 +45,8 @@ bool ReadPngSize(const std::filesystem::path& file, long long* width, long long*
 
 // Whether the file's header claims a size a picture may have; otherwise one
 // line naming the file.
-bool HeaderAllows(const std::filesystem::path& file) {
+bool HeaderAllows(const std::filesystem::path& file, long long* claimedWidth = nullptr,
+                  long long* claimedHeight = nullptr) {
     long long width = 0, height = 0;
     std::string why;
     if (!ReadPngSize(file, &width, &height, &why)) {
@@ -60,6 +61,8 @@ bool HeaderAllows(const std::filesystem::path& file) {
                    std::to_string(PictureFile::kMaxStripSide) + ": not read");
         return false;
     }
+    if (claimedWidth != nullptr) *claimedWidth = width;
+    if (claimedHeight != nullptr) *claimedHeight = height;
     return true;
 }
 
@@ -95,18 +98,29 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) 
 
 std::shared_ptr<Texture2D> PictureFile::LoadResource(std::string_view path) {
     return Resources::Main().LoadPicture(path, [path](const std::filesystem::path& file) {
+        // The picture can be read from its file again, so a renderer that holds
+        // its own copy may free the pixels.
+        auto readAgain = [file](int w, int h) {
+            return [file, w, h] {
+                std::shared_ptr<Texture2D> again = Load(file);
+                if (!again || again->width() != w || again->height() != h) return std::vector<Color32>{};
+                return std::move(*again).TakePixels();
+            };
+        };
+        // A big picture is only looked at now and decoded when first needed.
+        long long width = 0, height = 0;
+        if (!HeaderAllows(file, &width, &height)) return std::shared_ptr<Texture2D>();
+        if (width * height > Resources::kKeptPixels) {
+            const int w = static_cast<int>(width), h = static_cast<int>(height);
+            auto texture = Texture2D::Deferred(w, h, readAgain(w, h));
+            texture->name = std::string(path);
+            texture->Apply();
+            return texture;
+        }
         auto texture = Load(file);
         if (!texture) return texture;
         texture->name = std::string(path);
-        // The picture can be read from its file again, so a renderer that
-        // holds its own copy may free these pixels.
-        {
-            texture->SetPixelSource([file, w = texture->width(), h = texture->height()] {
-                std::shared_ptr<Texture2D> again = Load(file);
-                if (!again || again->width() != w || again->height() != h) return std::vector<Color32>{};
-                return again->pixels32();
-            });
-        }
+        texture->SetPixelSource(readAgain(texture->width(), texture->height()));
         return texture;
     });
 }

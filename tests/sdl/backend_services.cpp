@@ -327,23 +327,40 @@ TEST(PictureFileTest, ABigPictureIsSharedWhileHeldAndGivesItsMemoryBackWhenLetGo
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Textures/UI");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 600, 600, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
     ASSERT_EQ(IMG_SavePNG(s, (root / "Textures/UI/bg_play.png").string().c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(s, (root / "Textures/UI/bg_broken.png").string().c_str()), 0);
     SDL_FreeSurface(s);
+    std::filesystem::resize_file(root / "Textures/UI/bg_broken.png", 60);  // the header, then nothing
     Resources::Main() = Resources(root, {});
 
+    // Decoded only when first needed, and again after the pixels were given up.
     std::shared_ptr<Texture2D> background = PictureFile::LoadResource("Textures/UI/bg_play");
     ASSERT_TRUE(background);
-    EXPECT_TRUE(background->canReleasePixels());
-    ASSERT_TRUE(background->ReleasePixels());
-    EXPECT_EQ(background->GetPixel32(0, 0).a, 0);
+    EXPECT_EQ(background->width(), 600);
+    EXPECT_TRUE(background->pixelsReleased()) << "not decoded yet";
+    EXPECT_EQ(background->GetPixel32(599, 599).g, 20);
     EXPECT_EQ(background->pixelReloads(), 1);
+    ASSERT_TRUE(background->ReleasePixels());
+    EXPECT_EQ(background->GetPixel32(0, 0).b, 30);
+    EXPECT_EQ(background->pixelReloads(), 2);
     EXPECT_EQ(Resources::Main().pictureDecodes(), 1);
     EXPECT_EQ(PictureFile::LoadResource("Textures/UI/bg_play"), background) << "shared while held";
     std::weak_ptr<Texture2D> watch = background;
     background.reset();
     EXPECT_TRUE(watch.expired()) << "the cache does not hold a big picture";
     EXPECT_TRUE(PictureFile::LoadResource("Textures/UI/bg_play"));
-    EXPECT_EQ(Resources::Main().pictureDecodes(), 2) << "decoded again when asked for again";
+    EXPECT_EQ(Resources::Main().pictureDecodes(), 2) << "taken up again when asked for again";
+
+    // A big picture whose body does not decode reads as clear, with a line naming it.
+    std::shared_ptr<Texture2D> broken = PictureFile::LoadResource("Textures/UI/bg_broken");
+    ASSERT_TRUE(broken);
+    Log::Clear();
+    EXPECT_EQ(broken->GetPixel32(5, 5).a, 0);
+    EXPECT_EQ(broken->pixels32().size(), 600u * 600u);
+    ASSERT_FALSE(Log::Lines().empty());
+    EXPECT_NE(Log::Lines().back().text.find("Textures/UI/bg_broken could not be read"), std::string::npos)
+        << Log::Lines().back().text;
     Resources::Main() = Resources();
 }
 
