@@ -43,6 +43,11 @@ ABOUT = {
     "bench_json": "the dump's JSON written and read",
     "bench_item_screens": "the item stage list and a stage's screen: a frame and a drawing of each",
     "bench_story_screen": "the story screen's creation on a 20 x 20 page and one of its frames",
+    "bench_window_start": "the game binary started in a window (SDL's dummy video driver, software "
+    "renderer, sound on) by a returning player, to the title menu: the game thread's processor time "
+    "(the wall column, and thread_cpu_ms; the CPU column is the benchmark's own), the whole process's, "
+    "the wall-clock time with the clip's and the hold's waits, the peak memory (targets: within 300 ms, "
+    "under 150 MiB)",
 }
 
 

@@ -204,6 +204,27 @@ private:
 // Keeps frames on a steady beat of the frame rate the game asks for, sleeping
 // (never spinning) until the next one. A faster display does not make the game
 // run faster, since each frame advances game time by a fixed step.
+// The name of an accelerated renderer's graphics library when it draws on the
+// processor (no graphics card: a software rasteriser behind its calls), else
+// empty. An explicit choice of renderer (SDL_RENDER_DRIVER) is left alone.
+std::string ProcessorDrawer(SDL_Renderer* renderer) {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen != nullptr && chosen[0] != '\0') return "";
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return "";
+    if (std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (text == nullptr) return "";
+    const std::string drawer = reinterpret_cast<const char*>(text);
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (drawer.find(rasteriser) != std::string::npos) return drawer;
+    }
+    return "";
+}
+
 // Processor seconds used so far by this thread (the game's: its frames, its
 // drawing calls, and whatever the graphics driver does on it) and by the whole
 // process (the driver's own threads too).
@@ -269,6 +290,9 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Drawn in software, the picture goes to the window as it is, not through
+    // a graphics-library texture (which loads a whole graphics driver to copy it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "nonogram: no window: " << SDL_GetError() << "\n";
         return kNoWindow;
@@ -317,6 +341,15 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
     SDL_Renderer* sdlRenderer = nullptr;
     if (sdlWindow != nullptr) {
         sdlRenderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // A graphics library that draws on the processor (no graphics card) costs
+        // several times the processor time of drawing in software, spread over a
+        // thread per core: draw in software then.
+        if (const std::string drawer = sdlRenderer != nullptr ? ProcessorDrawer(sdlRenderer) : ""; !drawer.empty()) {
+            Log::Info("Window: the graphics library draws on the processor here (" + drawer +
+                      "); drawing in software instead");
+            SDL_DestroyRenderer(sdlRenderer);
+            sdlRenderer = nullptr;
+        }
         if (sdlRenderer == nullptr) sdlRenderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
     }
     if (sdlRenderer == nullptr) {
