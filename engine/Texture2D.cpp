@@ -15,6 +15,8 @@ std::uint64_t NextVersion() {
     return ++last;
 }
 
+long long g_reloads = 0;
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
@@ -32,6 +34,8 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
     }
 }
 
+long long Texture2D::pixelReloadsInAll() { return g_reloads; }
+
 std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, PixelSource source) {
     auto texture = std::make_shared<Texture2D>(0, 0);
     texture->width_ = std::max(0, width);
@@ -45,6 +49,7 @@ const std::vector<Color32>& Texture2D::Pixels() const {
     if (released_) {
         released_ = false;
         ++reloads_;
+        ++g_reloads;
         pixels_ = source_ ? source_() : std::vector<Color32>{};
         const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
         if (pixels_.size() != count) {

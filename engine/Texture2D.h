@@ -66,6 +66,8 @@ public:
     static std::shared_ptr<Texture2D> Deferred(int width, int height, PixelSource source);
     // How often the pixels were read from the source (each time a whole decode).
     [[nodiscard]] int pixelReloads() const { return reloads_; }
+    // The same, over every texture of the run.
+    [[nodiscard]] static long long pixelReloadsInAll();
 
     // Makes the writes since the last Apply visible.
     void Apply();

@@ -26,6 +26,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ScreenFit.h"
 #include "engine/StateDump.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -415,6 +416,9 @@ int WindowApp::Run(const Options& given, const GameSession::Game& game) {
                 Json section = Json::MakeObject();
                 section.Set("framesDrawn", Json(window.framesDrawn()));
                 section.Set("frames", Json(session.framesRun()));
+                // Pictures read from their files when first drawn or read again
+                // after the window gave their pixels up.
+                section.Set("pictureReads", Json(Texture2D::pixelReloadsInAll()));
                 Json reached = Json::MakeObject();
                 reached.Set("scene", Json(arrival.scene));
                 reached.Set("threadCpuSeconds", Json(arrival.threadCpu));

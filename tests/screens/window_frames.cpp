@@ -42,6 +42,20 @@ class WindowFrames : public ::testing::Test {
         engine::Log::SetEcho(true);
     }
 
+    // Pictures read from their files by a dump the script wrote.
+    long long PictureReads(const std::string& name) {
+        std::ifstream in(folder_ / (name + ".json"));
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::optional<engine::Json> dump = engine::Json::Parse(text.str());
+        const engine::Json* reads = dump ? dump->At("window.pictureReads") : nullptr;
+        if (reads == nullptr) {
+            ADD_FAILURE() << name << " has no picture reads";
+            return -1;
+        }
+        return static_cast<long long>(reads->AsNumber());
+    }
+
     // The window's counts at a dump the script wrote.
     std::pair<long long, long long> Counts(const std::string& name) {
         std::ifstream in(folder_ / (name + ".json"));
@@ -99,6 +113,10 @@ TEST_F(WindowFrames, IdleSecondsDrawAHandfulAndADraggedStrokeDrawsEachInputFrame
     // The touch and nine moves, one frame each, each a longer stroke to show.
     EXPECT_EQ(draggedFrames - idleFramesAfter, 10);
     EXPECT_EQ(draggedDrawn - idleDrawnAfter, 10);
+    // The big pictures were read when first drawn; drawing on, with their pixels
+    // given up, reads none of them again.
+    EXPECT_GT(PictureReads("idle-start"), 0);
+    EXPECT_EQ(PictureReads("dragged"), PictureReads("idle-start"));
 }
 
 }  // namespace
