@@ -21,8 +21,10 @@ public:
     static constexpr long long kMaxStripSide = 16384;
     [[nodiscard]] static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
     // A picture resource by path without extension ("Textures/nonolo"), or null
-    // (quietly when there is no such picture, as the callers decide); decoded
-    // once and shared through the resources' picture cache.
+    // (quietly when there is no such picture, as the callers decide); shared
+    // through the resources' picture cache. A big one (over the cache's
+    // kKeptPixels) is only checked from its header here and decoded when first
+    // drawn or read; any can read its pixels from its file again once given up.
     [[nodiscard]] static std::shared_ptr<Texture2D> LoadResource(std::string_view path);
     // Whether that resource is a PNG file whose header claims a size Load takes
     // (nothing decoded; quietly false when there is no such picture).

@@ -43,7 +43,7 @@ public:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool fixedScreen, int screenWidth, int screenHeight)
         : window_(window), renderer_(renderer), drawer_(std::make_unique<Renderer>(renderer)),
           fixedScreen_(fixedScreen), screenWidth_(screenWidth), screenHeight_(screenHeight) {
-        // The backgrounds live on the graphics side once drawn.
+        // What the window has drawn lives on the graphics side only.
         drawer_->SetReleaseUploadedPictures(true);
     }
     ~Window() {
