@@ -66,10 +66,8 @@ bool HeaderAllows(const std::filesystem::path& file, long long* claimedWidth = n
     return true;
 }
 
-}  // namespace
-
-std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) {
-    if (!HeaderAllows(file)) return nullptr;
+// The picture of a file whose header was checked.
+std::shared_ptr<Texture2D> Decode(const std::filesystem::path& file) {
     // Decoded straight into the texture's pixels as RGBA bytes, whatever the
     // file holds (palette, grey, 16 bits, interlaced), bottom row first: the
     // file's top row is the texture's last.
@@ -96,6 +94,12 @@ std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) 
     return texture;
 }
 
+}  // namespace
+
+std::shared_ptr<Texture2D> PictureFile::Load(const std::filesystem::path& file) {
+    return HeaderAllows(file) ? Decode(file) : nullptr;
+}
+
 std::shared_ptr<Texture2D> PictureFile::LoadResource(std::string_view path) {
     return Resources::Main().LoadPicture(path, [path](const std::filesystem::path& file) {
         // The picture can be read from its file again, so a renderer that holds
@@ -117,7 +121,7 @@ std::shared_ptr<Texture2D> PictureFile::LoadResource(std::string_view path) {
             texture->Apply();
             return texture;
         }
-        auto texture = Load(file);
+        auto texture = Decode(file);
         if (!texture) return texture;
         texture->name = std::string(path);
         texture->SetPixelSource(readAgain(texture->width(), texture->height()));

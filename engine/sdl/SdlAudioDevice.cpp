@@ -114,6 +114,7 @@ void SdlAudioDevice::Silence(const AudioChannel* channel) {
     if (it == playing_.end()) return;
     Mix_HaltChannel(it->second);
     playing_.erase(it);
+    clipEnded_ = true;
 }
 
 void SdlAudioDevice::Update(float deltaTime) {
@@ -131,11 +132,13 @@ void SdlAudioDevice::Update(float deltaTime) {
         if (!alive) Mix_HaltChannel(it->second);
         if (!alive || Mix_Playing(it->second) == 0) {
             it = playing_.erase(it);
+            clipEnded_ = true;
         } else {
             ++it;
         }
     }
-    ReleaseIdleClips();
+    if (clipEnded_) ReleaseIdleClips();
+    clipEnded_ = false;
 }
 
 void SdlAudioDevice::OnPlay(AudioChannel& channel) {
@@ -148,7 +151,12 @@ void SdlAudioDevice::OnPlay(AudioChannel& channel) {
     if (mixer < 0) return;  // every mixer channel busy: this one stays silent
     // The mixer channel may have been another game channel's that ended on its own.
     for (auto it = playing_.begin(); it != playing_.end();) {
-        it = it->second == mixer ? playing_.erase(it) : std::next(it);
+        if (it->second != mixer) {
+            ++it;
+            continue;
+        }
+        it = playing_.erase(it);
+        clipEnded_ = true;
     }
     Mix_Volume(mixer, MixerVolume(channel));
     playing_[&channel] = mixer;

@@ -55,6 +55,7 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;               // by file; null when it could not be read
     std::unordered_map<const AudioChannel*, int> playing_;   // the mixer channel each one sounds on
     const AudioChannel* musicChannel_ = nullptr;             // whose clip streams
+    bool clipEnded_ = false;                                 // a mixer channel stopped since the last update
     Mix_Music* music_ = nullptr;
 };
 

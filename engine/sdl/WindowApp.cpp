@@ -229,16 +229,13 @@ std::string ProcessorDrawer(SDL_Renderer* renderer) {
 // Processor seconds used so far by this thread (the game's: its frames, its
 // drawing calls, and whatever the graphics driver does on it) and by the whole
 // process (the driver's own threads too).
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 // When the scene showing now first showed, counted from the start of the run:
 // the cost of getting there (start-up to the title menu, say), in processor and
