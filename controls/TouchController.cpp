@@ -81,36 +81,34 @@ void TouchController::TouchingUpdate() {
     _lastTouchPos = p;
 }
 
+TouchController::CheckDir TouchController::Run(CellIndex first, CellIndex last, int& length) {
+    if (last.x == first.x) {
+        length = std::abs(last.y - first.y) + 1;
+        return first.y < last.y ? CheckDir::Up : CheckDir::Down;
+    }
+    length = std::abs(last.x - first.x) + 1;
+    return first.x < last.x ? CheckDir::Right : CheckDir::Left;
+}
+
+void TouchController::PlaceHighlight(MapRenderer& renderer, CellIndex first, CellIndex last, CheckDir dir,
+                                     int length) {
+    engine::RectTransform* rect = renderer.highlightCellImage;
+    if (rect == nullptr) return;
+    const Vector2 corner = renderer.GetCellPos(std::min(first.x, last.x), std::min(first.y, last.y));
+    rect->SetLocalPosition(Vector3(corner.x, corner.y, 0.0f));
+    const float s = renderer.CellSize();
+    const float run = s * static_cast<float>(length);
+    rect->SetSizeDelta(dir == CheckDir::Left || dir == CheckDir::Right ? Vector2(run, s) : Vector2(s, run));
+}
+
 TouchController::CheckDir TouchController::DirAndLengthCalculator(CellIndex lastTouchIndex, int& length) const {
-    const CellIndex f = _firstTouchIndex;
-    const CellIndex e = lastTouchIndex;
-    if (e.x == f.x) {
-        if (f.y < e.y) {
-            length = e.y - f.y + 1;
-            return CheckDir::Up;
-        }
-        length = f.y - e.y + 1;
-        return CheckDir::Down;
-    }
-    if (f.x < e.x) {
-        length = e.x - f.x + 1;
-        return CheckDir::Right;
-    }
-    length = f.x - e.x + 1;
-    return CheckDir::Left;
+    return Run(_firstTouchIndex, lastTouchIndex, length);
 }
 
 void TouchController::SetHighlightImage(CellIndex prevTouchIndex, CellIndex lastTouchIndex) {
-    const CellIndex m{std::min(_firstTouchIndex.x, lastTouchIndex.x), std::min(_firstTouchIndex.y, lastTouchIndex.y)};
     int length = 1;
     const CheckDir dir = DirAndLengthCalculator(lastTouchIndex, length);
-    if (engine::RectTransform* rect = mapRenderer->highlightCellImage) {
-        const Vector2 corner = mapRenderer->GetCellPos(m.x, m.y);
-        rect->SetLocalPosition(Vector3(corner.x, corner.y, 0.0f));
-        const float s = mapRenderer->CellSize();
-        const float run = s * static_cast<float>(length);
-        rect->SetSizeDelta(dir == CheckDir::Left || dir == CheckDir::Right ? Vector2(run, s) : Vector2(s, run));
-    }
+    PlaceHighlight(*mapRenderer, _firstTouchIndex, lastTouchIndex, dir, length);
     if (logicController != nullptr) {
         logicController->ChangeLogicGroupColor(prevTouchIndex.x, prevTouchIndex.y, false);
         logicController->ChangeLogicGroupColor(lastTouchIndex.x, lastTouchIndex.y, true);

@@ -47,6 +47,11 @@ public:
     // The end cell of a stroke from `first` whose finger is over `raw`: on
     // first's row when the run is wider than tall, else on its column.
     [[nodiscard]] static CellIndex Snap(CellIndex raw, CellIndex first);
+    // A run from `first` to `last` on one row or column: its direction and its
+    // length in cells.
+    [[nodiscard]] static CheckDir Run(CellIndex first, CellIndex last, int& length);
+    // Lays the renderer's highlight over that run.
+    static void PlaceHighlight(MapRenderer& renderer, CellIndex first, CellIndex last, CheckDir dir, int length);
 
     [[nodiscard]] CellIndex firstTouchIndex() const { return _firstTouchIndex; }
 

@@ -175,6 +175,19 @@ engine::Text* MenuUi::AddLabel(GameObject* go, int size, Color color) {
     return AddText(label, size, color);
 }
 
+engine::Button* MenuUi::AddBackButton(engine::Transform* ui) {
+    GameObject* back = Element("BackButton", ui, kTopLeft, {50.0f, -50.0f}, {72.0f, 72.0f});
+    return AddButton(back, "btn_back_normal", "btn_back_pressed", cafe::kRose);
+}
+
+engine::Text* MenuUi::AddTitle(engine::Transform* ui, const std::string& text) {
+    GameObject* title = Element("Title", ui, kTop, {0.0f, -56.0f}, {360.0f, 70.0f});
+    engine::Text* titleText = AddText(title, 40, cafe::kCocoa);
+    titleText->SetBold(true);
+    titleText->SetText(text);
+    return titleText;
+}
+
 void MenuUi::AddPageDots(engine::Transform* parent, PageController* pager, Vector2 position) {
     if (pager == nullptr) return;
     constexpr float kStep = 34.0f;

@@ -63,6 +63,11 @@ public:
                                      engine::Color fallback);
     // A text over the whole of `go`.
     static engine::Text* AddLabel(engine::GameObject* go, int size, engine::Color color);
+    // The header row at the safe area's top: its back button ("BackButton", on
+    // the left) and the screen's title ("Title", in the middle), between which
+    // and the shared settings button the row stands however tall the header grows.
+    static engine::Button* AddBackButton(engine::Transform* ui);
+    static engine::Text* AddTitle(engine::Transform* ui, const std::string& text);
 
     // A pop-up named `name` (the window; its holder is `name` + "Holder") under
     // `parent`, its panel of `panelSize` returned through `panel`.

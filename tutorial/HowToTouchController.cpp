@@ -1,13 +1,9 @@
 #include "tutorial/HowToTouchController.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "board/MapRenderer.h"
 #include "controls/TouchController.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/RectTransform.h"
 #include "tutorial/HowToAnimationController.h"
 #include "tutorial/HowToLogicHintGroupController.h"
 #include "tutorial/HowToMapChecker.h"
@@ -16,7 +12,6 @@ namespace game {
 
 using engine::Input;
 using engine::Vector2;
-using engine::Vector3;
 
 bool HowToTouchController::Allowed(Vector2 p) const {
     const bool script = animationController == nullptr || animationController->CanTouch(p);
@@ -60,27 +55,13 @@ void HowToTouchController::TouchingUpdate() {
 
 HowToTouchController::CheckDir HowToTouchController::DirAndLengthCalculator(CellIndex lastTouchIndex,
                                                                             int& length) const {
-    const CellIndex f = _firstTouchIndex;
-    const CellIndex e = lastTouchIndex;
-    if (e.x == f.x) {
-        length = std::abs(e.y - f.y) + 1;
-        return f.y < e.y ? CheckDir::Up : CheckDir::Down;
-    }
-    length = std::abs(e.x - f.x) + 1;
-    return f.x < e.x ? CheckDir::Right : CheckDir::Left;
+    return TouchController::Run(_firstTouchIndex, lastTouchIndex, length);
 }
 
 void HowToTouchController::SetHighlightImage(CellIndex prevTouchIndex, CellIndex lastTouchIndex) {
-    const CellIndex m{std::min(_firstTouchIndex.x, lastTouchIndex.x), std::min(_firstTouchIndex.y, lastTouchIndex.y)};
     int length = 1;
     const CheckDir dir = DirAndLengthCalculator(lastTouchIndex, length);
-    if (engine::RectTransform* rect = mapRenderer->highlightCellImage) {
-        const Vector2 corner = mapRenderer->GetCellPos(m.x, m.y);
-        rect->SetLocalPosition(Vector3(corner.x, corner.y, 0.0f));
-        const float s = mapRenderer->CellSize();
-        const float run = s * static_cast<float>(length);
-        rect->SetSizeDelta(dir == CheckDir::Left || dir == CheckDir::Right ? Vector2(run, s) : Vector2(s, run));
-    }
+    TouchController::PlaceHighlight(*mapRenderer, _firstTouchIndex, lastTouchIndex, dir, length);
     if (logicController != nullptr) {
         logicController->ChangeLogicGroupColor(prevTouchIndex.x, prevTouchIndex.y, false);
         logicController->ChangeLogicGroupColor(lastTouchIndex.x, lastTouchIndex.y, true);

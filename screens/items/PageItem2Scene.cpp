@@ -85,12 +85,7 @@ void PageItem2Scene::Build() {
     const float k = MenuUi::BackgroundScale();
     const Vector2 safe = MenuUi::SafeSize();
 
-    // The back button, the title and the shared settings button stand in one
-    // row at the safe area's top, however tall the header band grows.
-    GameObject* title = MenuUi::Element("Title", ui, MenuUi::kTop, {0.0f, -56.0f}, {360.0f, 70.0f});
-    engine::Text* titleText = MenuUi::AddText(title, 40, kCocoa);
-    titleText->SetBold(true);
-    titleText->SetText(MenuTexts::StageName(stage, language));
+    MenuUi::AddTitle(ui, MenuTexts::StageName(stage, language));
 
     // The cup with the stage's progress beside it.
     // The cup band under the header, the cards in the middle of what is left
@@ -152,10 +147,7 @@ void PageItem2Scene::Build() {
     MenuUi::AddPageDots(pagerObject->transform(), pager, {0.0f, -kDotsGap / 2.0f - 2.0f});
 
     auto* controller = GameObject::Create("PageItem2ButtonController")->AddComponent<PageItem2ButtonController>();
-    GameObject* back = MenuUi::Element("BackButton", ui, MenuUi::kTopLeft, {50.0f, -50.0f}, {72.0f, 72.0f});
-    MenuUi::AddButton(back, "btn_back_normal", "btn_back_pressed", kRose)->onClick.Subscribe([controller] {
-        controller->BackButton();
-    });
+    MenuUi::AddBackButton(ui)->onClick.Subscribe([controller] { controller->BackButton(); });
     static_assert(kSlots == 18);
 }
 

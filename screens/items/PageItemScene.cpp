@@ -117,12 +117,7 @@ void PageItemScene::Build() {
     const float k = MenuUi::BackgroundScale();
     const Vector2 safe = MenuUi::SafeSize();
 
-    // The back button, the title and the shared settings button stand in one
-    // row at the safe area's top, however tall the header band grows.
-    GameObject* title = MenuUi::Element("Title", ui, MenuUi::kTop, {0.0f, -56.0f}, {360.0f, 70.0f});
-    engine::Text* titleText = MenuUi::AddText(title, 40, kCocoa);
-    titleText->SetBold(true);
-    titleText->SetText(std::string(MenuTexts::Get(Id::StagesTitle, language)));
+    MenuUi::AddTitle(ui, std::string(MenuTexts::Get(Id::StagesTitle, language)));
 
     // The cafe under the header, the stage pages in the middle of what is left
     // under it; on a wide screen, whose header grows with the background and
@@ -219,10 +214,7 @@ void PageItemScene::Build() {
     }
     MenuUi::AddPageDots(pagerObject->transform(), pager, {0.0f, -kDotsGap / 2.0f - 4.0f});
 
-    GameObject* back = MenuUi::Element("BackButton", ui, MenuUi::kTopLeft, {50.0f, -50.0f}, {72.0f, 72.0f});
-    MenuUi::AddButton(back, "btn_back_normal", "btn_back_pressed", kRose)->onClick.Subscribe([controller] {
-        controller->BackButton();
-    });
+    MenuUi::AddBackButton(ui)->onClick.Subscribe([controller] { controller->BackButton(); });
 }
 
 }  // namespace game

@@ -69,10 +69,7 @@ void Page2Scene::Build() {
     item->GetComponent<engine::Button>()->onClick.Subscribe([controller] { controller->ItemButton(); });
     story->GetComponent<engine::Button>()->onClick.Subscribe([controller] { controller->StoryButton(); });
 
-    GameObject* back = MenuUi::Element("BackButton", ui, MenuUi::kTopLeft, {50.0f, -50.0f}, {72.0f, 72.0f});
-    MenuUi::AddButton(back, "btn_back_normal", "btn_back_pressed", kRose)->onClick.Subscribe([controller] {
-        controller->BackButton();
-    });
+    MenuUi::AddBackButton(ui)->onClick.Subscribe([controller] { controller->BackButton(); });
 
     // The pen mark: under the canvas until a card is chosen, then moved onto it.
     GameObject* mark = MenuUi::Element("MakerEffect", ui, MenuUi::kCentre, {}, {300.0f, 92.0f});
