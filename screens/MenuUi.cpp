@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Texture2D.h"
+#include "ui/BuildHelpers.h"
 #include "ui/UiSprite.h"
 #include "services/CafePalette.h"
 #include "services/CanvasScaleSetter.h"
@@ -150,13 +151,8 @@ engine::Image* MenuUi::AddImage(GameObject* go, const char* sprite, Color fallba
 }
 
 engine::Text* MenuUi::AddText(GameObject* go, int size, Color color, engine::TextAnchor anchor) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->color = color;
-    text->SetAlignment(anchor);
-    text->SetFace(SettingMgr::LANGUAGE() == 0 ? engine::Text::Face::Korean : engine::Text::Face::Default);
-    text->raycastTarget = false;
-    return text;
+    return build::AddText(go, size, color, anchor,
+                          SettingMgr::LANGUAGE() == 0 ? engine::Text::Face::Korean : engine::Text::Face::Default);
 }
 
 engine::Button* MenuUi::AddButton(GameObject* go, const char* normal, const char* pressed, Color fallback) {

@@ -60,13 +60,7 @@ using build::AddImage;
 using build::FaceFor;
 
 Text* AddText(GameObject* go, int size, Color color) {
-    Text* text = go->AddComponent<Text>();
-    text->SetFontSize(size);
-    text->color = color;
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetFace(FaceFor(SettingMgr::LANGUAGE()));
-    text->raycastTarget = false;
-    return text;
+    return build::AddText(go, size, color, engine::TextAnchor::MiddleCenter, FaceFor(SettingMgr::LANGUAGE()));
 }
 
 engine::Button* IconButton(const char* name, Transform* parent, Vector2 position, float size, const std::string& art,

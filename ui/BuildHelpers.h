@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the screen builders share: an element placed by its centre in
-// its parent, a picture (or, when it is missing, a flat colour) and the text
-// face of a language index.
+// its parent, a picture (or, when it is missing, a flat colour), a text and the
+// text face of a language index.
 
 #include <memory>
 
@@ -31,6 +31,18 @@ inline engine::Image* AddImage(engine::GameObject* go, const std::shared_ptr<eng
     image->color = sprite ? engine::Color::white() : fallback;
     image->raycastTarget = raycast;
     return image;
+}
+
+// A text in `face` that takes no touches.
+inline engine::Text* AddText(engine::GameObject* go, int size, engine::Color color, engine::TextAnchor alignment,
+                             engine::Text::Face face) {
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(size);
+    text->color = color;
+    text->SetAlignment(alignment);
+    text->SetFace(face);
+    text->raycastTarget = false;
+    return text;
 }
 
 // The face for language index 0 (Korean), 1 (English) or 2 (Japanese).

@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "screens/complete/CompleteMapImage.h"
 #include "screens/complete/CompleteTexts.h"
+#include "ui/BuildHelpers.h"
 #include "ui/PopUp.h"
 #include "screens/complete/ReviewTextSetter.h"
 #include "ui/UiSprite.h"
@@ -59,13 +60,8 @@ Image* AddImage(GameObject* go, const char* spriteName, Color fallback, bool ray
 }
 
 Text* AddText(GameObject* go, int size, Color color) {
-    Text* text = go->AddComponent<Text>();
-    text->SetFontSize(size);
-    text->color = color;
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetFace(SettingMgr::LANGUAGE() == 0 ? Text::Face::Korean : Text::Face::Default);
-    text->raycastTarget = false;
-    return text;
+    return build::AddText(go, size, color, engine::TextAnchor::MiddleCenter,
+                          SettingMgr::LANGUAGE() == 0 ? Text::Face::Korean : Text::Face::Default);
 }
 
 // A button with a picture (pressed picture swapped in) and a text label.

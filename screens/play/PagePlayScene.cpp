@@ -98,13 +98,7 @@ using build::AddImage;
 using build::FaceFor;
 
 Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignment) {
-    Text* text = go->AddComponent<Text>();
-    text->SetFontSize(size);
-    text->color = color;
-    text->SetAlignment(alignment);
-    text->SetFace(FaceFor(SettingMgr::LANGUAGE()));
-    text->raycastTarget = false;
-    return text;
+    return build::AddText(go, size, color, alignment, FaceFor(SettingMgr::LANGUAGE()));
 }
 
 // Only buttons that the rules switch off have an inactive picture.

@@ -55,12 +55,7 @@ GameObject* Element(const char* name, engine::Transform* parent, Vector2 anchor,
 using build::AddImage;  // the picture when there is one, else the flat colour
 
 Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignment) {
-    Text* text = go->AddComponent<Text>();
-    text->SetFontSize(size);
-    text->color = color;
-    text->SetAlignment(alignment);
-    text->raycastTarget = false;
-    return text;
+    return build::AddText(go, size, color, alignment, Text::Face::Default);
 }
 
 engine::Button* AddButton(GameObject* go, const char* pressedSprite) {

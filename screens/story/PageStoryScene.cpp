@@ -67,14 +67,7 @@ GameObject* Element(const char* name, Transform* parent, Vector2 anchor, Vector2
 using build::AddImage;
 
 Text* AddText(GameObject* go, int size, Color color, engine::TextAnchor alignment) {
-    Text* text = go->AddComponent<Text>();
-    text->SetFontSize(size);
-    text->color = color;
-    text->SetAlignment(alignment);
-    const int language = SettingMgr::LANGUAGE();
-    text->SetFace(language == 0 ? Text::Face::Korean : language == 2 ? Text::Face::Japanese : Text::Face::Default);
-    text->raycastTarget = false;
-    return text;
+    return build::AddText(go, size, color, alignment, build::FaceFor(SettingMgr::LANGUAGE()));
 }
 
 // An icon button with its pressed picture; a flat colour and a label without art.
